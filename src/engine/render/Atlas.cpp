@@ -1,0 +1,154 @@
+#include "engine/render/Atlas.h"
+
+#include "engine/core/Check.h"
+#include "engine/core/Log.h"
+#include "engine/render/Pixels.h"
+#include "engine/render/Renderer.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+
+namespace wg {
+
+using json = nlohmann::json;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Page {
+    fs::path file;
+    int width = 0, height = 0;
+    TextureRef colour = nullptr, grey = nullptr;
+};
+
+struct Sprite {
+    SpriteFrame frame;
+    size_t page = 0; // among all pages of all atlases
+};
+
+struct Table {
+    std::vector<Page> pages;
+    std::unordered_map<std::string, Sprite> sprites; // nodes stay put, so frames may be pointed at
+    const Renderer* owner = nullptr;                 // whose textures the frames point at
+};
+
+Table& table() {
+    static Table t;
+    return t;
+}
+
+json readJson(const fs::path& file) {
+    std::ifstream in(file);
+    WG_CHECK(in, fmt::format("{}: cannot be read", file.string()));
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        return json::parse(text.str());
+    } catch (const json::exception& e) {
+        fail(fmt::format("{}: {}", file.string(), e.what()));
+    }
+}
+
+Page readPage(const fs::path& file) {
+    auto size = pngSize(file);
+    WG_CHECK(size, fmt::format("{}: missing, or not a PNG", file.string()));
+    return {file, size->first, size->second};
+}
+
+SpriteFrame readFrame(const std::string& name, const json& j, const Page& page) {
+    SpriteFrame frame;
+    frame.name = name;
+    float x = j.at("x"), y = j.at("y"), w = j.at("w"), h = j.at("h");
+    frame.uv = {x / page.width, y / page.height, w / page.width, h / page.height};
+    frame.size = {j.at("size").at(0), j.at("size").at(1)};
+    frame.pivot = {j.at("pivot").at(0), j.at("pivot").at(1)};
+    if (j.contains("border"))
+        for (size_t i = 0; i < 4; ++i) frame.border[i] = j["border"].at(i);
+    return frame;
+}
+
+// One atlas's table: its pages join the list, its sprites the map.
+void readAtlas(Table& t, const fs::path& folder, const std::string& atlas) {
+    fs::path file = folder / (atlas + ".json");
+    json root = readJson(file);
+    try {
+        size_t firstPage = t.pages.size();
+        for (const auto& page : root.at("pages")) t.pages.push_back(readPage(folder / page.get<std::string>()));
+        for (const auto& [name, j] : root.at("sprites").items()) {
+            size_t page = firstPage + j.at("page").get<size_t>();
+            WG_CHECK(page < t.pages.size(), fmt::format("sprite {} is on a page that the atlas lacks", name));
+            auto [it, added] = t.sprites.try_emplace(name, Sprite{readFrame(name, j, t.pages[page]), page});
+            WG_CHECK(added, fmt::format("sprite {} is in two atlases", name));
+        }
+    } catch (const json::exception& e) {
+        fail(fmt::format("{}: {}", file.string(), e.what()));
+    } catch (const EngineError& e) {
+        fail(fmt::format("{}: {}", file.string(), e.what()));
+    }
+}
+
+} // namespace
+
+void Atlases::loadIndex(const fs::path& bakedFolder) {
+    fs::path folder = bakedFolder / "atlases";
+    json index = readJson(folder / "index.json");
+    Table fresh;
+    try {
+        for (const auto& atlas : index.at("atlases")) readAtlas(fresh, folder, atlas.get<std::string>());
+    } catch (const json::exception& e) {
+        fail(fmt::format("{}: {}", (folder / "index.json").string(), e.what()));
+    }
+    table() = std::move(fresh);
+    log().info("atlases: {} sprites on {} pages", table().sprites.size(), table().pages.size());
+}
+
+void Atlases::createTextures(Renderer& renderer) {
+    Table& t = table();
+    for (Page& page : t.pages) {
+        auto image = readPng(page.file);
+        WG_CHECK(image, fmt::format("{}: cannot be decoded", page.file.string()));
+        WG_CHECK(image->width == page.width && image->height == page.height,
+                 fmt::format("{}: changed since its table was read", page.file.string()));
+        page.colour = renderer.createTexture(*image);
+        page.grey = renderer.createTexture(greyCopy(*image));
+    }
+    for (auto& [name, sprite] : t.sprites) {
+        sprite.frame.texture = t.pages[sprite.page].colour;
+        sprite.frame.greyTexture = t.pages[sprite.page].grey;
+    }
+    t.owner = &renderer;
+}
+
+void Atlases::releaseTextures(const Renderer& renderer) {
+    Table& t = table();
+    if (t.owner != &renderer) return;
+    for (Page& page : t.pages) page.colour = page.grey = nullptr;
+    for (auto& [name, sprite] : t.sprites) sprite.frame.texture = sprite.frame.greyTexture = nullptr;
+    t.owner = nullptr;
+}
+
+void Atlases::clear() { table() = Table{}; }
+
+const SpriteFrame* Atlases::find(const std::string& name) {
+    auto& sprites = table().sprites;
+    auto it = sprites.find(name);
+    return it == sprites.end() ? nullptr : &it->second.frame;
+}
+
+size_t Atlases::spriteCount() { return table().sprites.size(); }
+
+std::vector<std::string> Atlases::names() {
+    std::vector<std::string> out;
+    for (auto& [name, sprite] : table().sprites) out.push_back(name);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+const SpriteFrame* findSprite(const std::string& name) { return Atlases::find(name); }
+
+} // namespace wg

@@ -1,0 +1,261 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Check.h"
+#include "engine/core/Log.h"
+#include "engine/render/Atlas.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+
+namespace wg {
+
+struct Texture {
+    SDL_Texture* sdl = nullptr;
+    int width = 0, height = 0;
+};
+
+namespace {
+
+constexpr int kCanvasPixelsX = static_cast<int>(kCanvasWidth);
+constexpr int kCanvasPixelsY = static_cast<int>(kCanvasHeight);
+constexpr int kBitsPerPixel = 32;
+constexpr int kBytesPerPixel = 4;
+constexpr uint8_t kBarShade = 0; // the bars around the canvas are black
+constexpr Rect kWholeCanvas{0, 0, kCanvasWidth, kCanvasHeight};
+
+uint8_t channel(float value) { return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+} // namespace
+
+Vec2 CanvasPlacement::toCanvas(Vec2 p) const { return {(p.x - x) / scale, kCanvasHeight - (p.y - y) / scale}; }
+
+Vec2 CanvasPlacement::toWindow(Vec2 p) const { return {x + p.x * scale, y + (kCanvasHeight - p.y) * scale}; }
+
+CanvasPlacement CanvasPlacement::fit(float windowWidth, float windowHeight) {
+    float scale = std::min(windowWidth / kCanvasWidth, windowHeight / kCanvasHeight);
+    if (!(scale > 0)) return {0, 0, 1}; // a window with no area yet (minimised)
+    // Whole-pixel offsets keep the bars' edges sharp.
+    return {std::floor((windowWidth - kCanvasWidth * scale) / 2),
+            std::floor((windowHeight - kCanvasHeight * scale) / 2), scale};
+}
+
+Renderer::Renderer(const Options& options) {
+    if (options.mode == Mode::Window)
+        openWindow(options);
+    else
+        openHeadless();
+    SDL_SetRenderDrawBlendMode(_device, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(_device, &info);
+    log().info("renderer: {}{}", info.name, headless() ? " (headless)" : "");
+}
+
+void Renderer::openWindow(const Options& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        fail(fmt::format("cannot open a window, no display was found ({}); set DISPLAY, start Xvfb, or run headless",
+                         SDL_GetError()));
+    _videoStarted = true;
+    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, SDL_WINDOW_RESIZABLE);
+    if (_window) {
+        Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        _device = SDL_CreateRenderer(_window, -1, flags);
+        if (!_device) _device = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!_device) {
+        std::string reason = SDL_GetError();
+        close(); // a constructor that throws runs no destructor
+        fail(fmt::format("cannot open a window for drawing: {}", reason));
+    }
+}
+
+void Renderer::openHeadless() {
+    // The software renderer draws into memory and needs no video driver.
+    _target = SDL_CreateRGBSurfaceWithFormat(0, kCanvasPixelsX, kCanvasPixelsY, kBitsPerPixel, SDL_PIXELFORMAT_RGBA32);
+    if (_target) _device = SDL_CreateSoftwareRenderer(_target);
+    if (!_device) {
+        std::string reason = SDL_GetError();
+        close();
+        fail(fmt::format("cannot make an offscreen canvas: {}", reason));
+    }
+}
+
+Renderer::~Renderer() { close(); }
+
+void Renderer::close() {
+    Atlases::releaseTextures(*this);
+    for (auto& texture : _textures) SDL_DestroyTexture(texture->sdl);
+    _textures.clear();
+    if (_device) SDL_DestroyRenderer(_device);
+    if (_window) SDL_DestroyWindow(_window);
+    if (_target) SDL_FreeSurface(_target);
+    if (_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    _device = nullptr;
+    _window = nullptr;
+    _target = nullptr;
+    _videoStarted = false;
+}
+
+TextureRef Renderer::createTexture(const Pixels& image) {
+    SDL_Texture* sdl =
+        SDL_CreateTexture(_device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    WG_CHECK(sdl, fmt::format("cannot make a {}x{} texture: {}", image.width, image.height, SDL_GetError()));
+    SDL_UpdateTexture(sdl, nullptr, image.rgba.data(), image.width * kBytesPerPixel);
+    SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(sdl, SDL_ScaleModeLinear);
+    _textures.push_back(std::make_unique<Texture>(Texture{sdl, image.width, image.height}));
+    return _textures.back().get();
+}
+
+void Renderer::updateTexture(TextureRef texture, const Pixels& image) {
+    WG_CHECK(texture && texture->width == image.width && texture->height == image.height,
+             "a texture's pixels are replaced by a picture of another size");
+    SDL_UpdateTexture(texture->sdl, nullptr, image.rgba.data(), image.width * kBytesPerPixel);
+}
+
+void Renderer::destroyTexture(TextureRef texture) {
+    auto it = std::find_if(_textures.begin(), _textures.end(), [&](auto& t) { return t.get() == texture; });
+    if (it == _textures.end()) return;
+    SDL_DestroyTexture((*it)->sdl);
+    _textures.erase(it);
+}
+
+Vec2 Renderer::textureSize(TextureRef texture) {
+    return texture ? Vec2{float(texture->width), float(texture->height)} : Vec2{};
+}
+
+CanvasPlacement Renderer::placement() const {
+    if (headless()) return {};
+    int w = 0, h = 0;
+    SDL_GetWindowSize(_window, &w, &h);
+    return CanvasPlacement::fit(float(w), float(h));
+}
+
+CanvasPlacement Renderer::outputPlacement() const {
+    if (headless()) return {};
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_device, &w, &h);
+    return CanvasPlacement::fit(float(w), float(h));
+}
+
+void Renderer::beginFrame(Color background) {
+    _drawCalls = 0;
+    _clipSet = false;
+    SDL_RenderSetClipRect(_device, nullptr);
+    SDL_SetRenderDrawColor(_device, kBarShade, kBarShade, kBarShade, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(_device);
+    CanvasPlacement at = outputPlacement();
+    SDL_FRect canvas{at.x, at.y, at.width(), at.height()};
+    SDL_SetRenderDrawColor(_device, channel(background.r), channel(background.g), channel(background.b),
+                           channel(background.a));
+    SDL_RenderFillRectF(_device, &canvas);
+}
+
+bool Renderer::setClip(const DrawList::Batch& batch, const CanvasPlacement& at) {
+    // Even unclipped items stay off the bars.
+    Rect clip = batch.clipped ? batch.clip.intersect(kWholeCanvas) : kWholeCanvas;
+    Vec2 topLeft = at.toWindow({clip.x, clip.y + clip.h}), bottomRight = at.toWindow({clip.x + clip.w, clip.y});
+    int left = int(std::lround(topLeft.x)), top = int(std::lround(topLeft.y));
+    SDL_Rect rect{left, top, int(std::lround(bottomRight.x)) - left, int(std::lround(bottomRight.y)) - top};
+    if (rect.w <= 0 || rect.h <= 0) return false;
+    ClipBox box{rect.x, rect.y, rect.w, rect.h};
+    if (!_clipSet || !(box == _clip)) SDL_RenderSetClipRect(_device, &rect);
+    _clip = box;
+    _clipSet = true;
+    return true;
+}
+
+namespace {
+
+constexpr float kSoftwareTriangleEdge = 96; // device pixels
+constexpr int kMaxSplits = 6;
+
+SDL_Vertex midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+    auto mix = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
+    return {
+        {(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2},
+        {mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b), mix(a.color.a, b.color.a)},
+        {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2}};
+}
+
+float longestEdge(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    auto edge = [](const SDL_Vertex& p, const SDL_Vertex& q) {
+        return std::max(std::fabs(p.position.x - q.position.x), std::fabs(p.position.y - q.position.y));
+    };
+    return std::max({edge(a, b), edge(b, c), edge(c, a)});
+}
+
+// SDL's software rasteriser loses its place in the texture across large, magnified triangles (screenshots showed
+// neighbouring sprites inside a stretched panel); split into pieces small enough to draw true.
+void splitLarge(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, std::vector<SDL_Vertex>& out,
+                int depth) {
+    if (depth >= kMaxSplits || longestEdge(a, b, c) <= kSoftwareTriangleEdge) {
+        out.insert(out.end(), {a, b, c});
+        return;
+    }
+    SDL_Vertex ab = midpoint(a, b), bc = midpoint(b, c), ca = midpoint(c, a);
+    splitLarge(a, ab, ca, out, depth + 1);
+    splitLarge(ab, b, bc, out, depth + 1);
+    splitLarge(ca, bc, c, out, depth + 1);
+    splitLarge(ab, bc, ca, out, depth + 1);
+}
+
+} // namespace
+
+void Renderer::submit(const DrawList& list) {
+    CanvasPlacement at = outputPlacement();
+    const auto& vertices = list.vertices();
+    _deviceVertices.resize(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& v = vertices[i];
+        Vec2 p = at.toWindow(v.pos);
+        _deviceVertices[i] = {{p.x, p.y},
+                              {channel(v.color.r), channel(v.color.g), channel(v.color.b), channel(v.color.a)},
+                              {v.uv.x, v.uv.y}};
+    }
+    for (const DrawList::Batch& batch : list.batches()) {
+        if (!setClip(batch, at)) continue;
+        const SDL_Vertex* first = &_deviceVertices[batch.first];
+        int count = static_cast<int>(batch.count);
+        if (headless() && batch.texture) {
+            _splitVertices.clear();
+            for (int i = 0; i + 2 < count; i += 3) splitLarge(first[i], first[i + 1], first[i + 2], _splitVertices, 0);
+            first = _splitVertices.data();
+            count = static_cast<int>(_splitVertices.size());
+        }
+        SDL_RenderGeometry(_device, batch.texture ? batch.texture->sdl : nullptr, first, count, nullptr, 0);
+        ++_drawCalls;
+    }
+}
+
+void Renderer::present() {
+    if (headless())
+        SDL_RenderFlush(_device);
+    else
+        SDL_RenderPresent(_device);
+}
+
+Pixels Renderer::capture() {
+    CanvasPlacement at = outputPlacement();
+    SDL_Rect rect{int(at.x), int(at.y), int(std::lround(at.width())), int(std::lround(at.height()))};
+    Pixels image(rect.w, rect.h);
+    SDL_RenderSetClipRect(_device, nullptr);
+    _clipSet = false;
+    if (SDL_RenderReadPixels(_device, &rect, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), rect.w * kBytesPerPixel) != 0)
+        return {};
+    return image;
+}
+
+bool Renderer::saveScreenshot(const std::filesystem::path& path) {
+    Pixels image = capture();
+    bool saved = writePng(path, image);
+    if (saved)
+        log().info("screenshot: {}", path.string());
+    else
+        log().error("cannot write the screenshot {}", path.string());
+    return saved;
+}
+
+} // namespace wg

@@ -1,0 +1,81 @@
+#pragma once
+// Routes input to the interface. The window, the tests and the playtest tool feed it the same calls (a pointer in
+// canvas pixels, the wheel, keys, typed text); it finds what the pointer hits (the topmost interface element that
+// takes hits, within its masks and canvas groups) and delivers press, release, click, hover, drag and scroll to
+// the nearest object upwards that takes each. A press that moves farther than the drag threshold becomes a drag
+// and no longer clicks. It keeps the selection (the input field being typed into) and raises backPressed for the
+// back key.
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/ui/PointerEvents.h"
+
+#include <string>
+#include <vector>
+
+namespace wg {
+
+class Component;
+class Object;
+class World;
+
+class EventSystem {
+public:
+    explicit EventSystem(World& world);
+    ~EventSystem();
+    EventSystem(const EventSystem&) = delete;
+    // The one that the application (or a test) made last; `exists()` says whether there is one.
+    static EventSystem& current();
+    static bool exists();
+
+    // ---- the feed ----
+    void pointerDown(Vec2 canvasPos, int button = 0);
+    void pointerMove(Vec2 canvasPos);
+    void pointerUp(Vec2 canvasPos, int button = 0);
+    void wheel(Vec2 steps); // y > 0: rolled away from the user
+    void key(Key key);
+    void textInput(const std::string& utf8);
+    // Ends a press without a click (the window lost focus, the touch was cancelled).
+    void cancelPointer();
+
+    // ---- queries ----
+    // The topmost object that takes a hit at this point, or null.
+    Object* hitTest(Vec2 canvasPos);
+    // A control that a player could use now: active, visible, answering, with where it shows.
+    struct Control {
+        Object* object;
+        std::string type; // its component's type name
+        Rect rect;        // canvas pixels, within its masks
+        bool reachable;   // a tap at its centre reaches it (nothing lies over it there)
+    };
+    std::vector<Control> controls();
+    Vec2 pointerPosition() const { return _position; }
+    bool pointerPressed() const { return _pressed; }
+    bool dragging() const { return _dragging; }
+
+    Object* selected() const { return _selected.get(); }
+    void setSelected(Object* object);
+    // True while the selected object takes typed text (the window should then ask for a text input method).
+    bool wantsTextInput() const;
+
+    Event<> backPressed;
+    static constexpr float kDragThreshold = 10; // canvas pixels
+
+private:
+    PointerEvent makeEvent(Vec2 pos, Object* hit) const;
+    void updateHover(Vec2 pos, Object* hit);
+    void beginDrag(PointerEvent& event);
+    void releasePress(PointerEvent& event);
+
+    World& _world;
+    EventSystem* _previous = nullptr;
+    Vec2 _position, _pressPosition;
+    int _button = 0;
+    bool _pressed = false, _dragging = false, _eligibleForClick = false;
+    Weak<Object> _pressTarget; // what takes the release
+    Weak<Component> _clickHandler, _dragHandler;
+    Weak<Object> _hover; // what the pointer was last over
+    Weak<Object> _selected;
+};
+
+} // namespace wg

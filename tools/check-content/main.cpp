@@ -1,0 +1,90 @@
+// check-content [DIR]: proves the content sound before anyone plays. Every template and scene is built (without
+// running it), so that an unknown field, component, path, sprite, clip, skeleton, template or kind stops here with
+// the file and the name at fault; the settings must read. Exit 0 when all is well, 1 with one line a fault.
+#include "app/Game.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/SkeletonData.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Check.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Settings.h"
+#include "engine/render/Atlas.h"
+#include "engine/scene/ComponentTypes.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/World.h"
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <iostream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A skeleton loads, and every sprite that it can show exists.
+std::string checkSkeleton(const std::string& name) {
+    std::string error = wg::SkeletonData::check(name);
+    if (!error.empty()) return error;
+    for (const std::string& sprite : wg::SkeletonData::get(name).spriteNames())
+        if (!wg::Atlases::find(sprite)) return "skeleton '" + name + "' shows a missing sprite '" + sprite + "'";
+    return "";
+}
+
+// Whether the thing a field names exists.
+wg::Templates::Checker makeChecker(const wg::AudioClips& clips) {
+    return [&clips](wg::FieldKind kind, const std::string& value) -> std::string {
+        switch (kind) {
+        case wg::FieldKind::Sprite:
+            return wg::Atlases::find(value) ? "" : "no sprite named '" + value + "'";
+        case wg::FieldKind::Clip:
+            return clips.exists(value) ? "" : "no sound clip named '" + value + "'";
+        case wg::FieldKind::Skeleton:
+            return checkSkeleton(value);
+        case wg::FieldKind::Template:
+            return wg::Templates::has(value) ? "" : "no template named '" + value + "'";
+        case wg::FieldKind::Asset:
+            return wg::AnimatorController::check(value);
+        default:
+            return "";
+        }
+    };
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Checks the game's content."};
+    std::string dir;
+    cli.add_option("DIR", dir, "Content folder (default: the game's)");
+    CLI11_PARSE(cli, argc, argv);
+    int faults = 0;
+    auto report = [&](const std::string& message) {
+        std::cout << message << "\n";
+        ++faults;
+    };
+    try {
+        fs::path content = dir.empty() ? wg::paths::contentFolder() : fs::path(dir);
+        fs::path baked = wg::paths::bakedFolder();
+        wg::Settings::load(content / "settings.json");
+        wg::Atlases::loadIndex(baked);
+        wg::AudioClips clips(baked);
+        wg::registerEngineComponents();
+        game::registerGameComponents();
+        wg::Templates::loadFolder(content / "templates");
+        wg::SkeletonData::setFolder(content / "skeletons");
+        wg::Templates::setChecker(makeChecker(clips));
+        wg::World world;
+        for (const std::string& name : wg::Templates::names()) {
+            try {
+                wg::Templates::check(world, name);
+            } catch (const wg::EngineError& e) {
+                report(e.what());
+            }
+        }
+        world.frame(0);
+    } catch (const std::exception& e) {
+        report(e.what());
+    }
+    if (faults == 0) std::cout << "content is sound\n";
+    return faults == 0 ? 0 : 1;
+}

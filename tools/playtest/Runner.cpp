@@ -1,0 +1,250 @@
+#include "playtest/Runner.h"
+
+#include "engine/core/Random.h"
+#include "engine/platform/App.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/World.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <fmt/format.h>
+#include <ostream>
+
+namespace wg::playtest {
+
+namespace {
+
+constexpr int kDragSteps = 12; // pointer moves of a drag, a frame each
+constexpr double kMonkeyAwayChance = 0.02;
+constexpr double kMonkeyBackChance = 0.08;
+constexpr double kMonkeyDragChance = 0.15;
+
+bool pathEndsWith(const Object& object, const std::string& tail) {
+    if (tail.find('/') == std::string::npos) return object.name() == tail;
+    std::string path = object.path();
+    return path == tail ||
+           (path.size() > tail.size() && path.ends_with(tail) && path[path.size() - tail.size() - 1] == '/');
+}
+
+Object* search(const Object& at, const std::string& name, bool visibleOnly) {
+    if (visibleOnly && !at.activeInHierarchy()) return nullptr;
+    if (pathEndsWith(at, name)) return const_cast<Object*>(&at);
+    for (auto& child : at.children())
+        if (Object* found = search(*child, name, visibleOnly)) return found;
+    return nullptr;
+}
+
+Text* textOf(Object& object) {
+    if (auto* text = object.getComponent<Text>()) return text;
+    return object.getComponentInChildren<Text>();
+}
+
+} // namespace
+
+Runner::Runner(App& app, std::ostream& out) : _app(app), _out(out) {}
+
+void Runner::frame() {
+    if (!_quit && !_app.frame(App::kStepSeconds)) _quit = true;
+}
+
+void Runner::frames(double seconds) {
+    for (double t = 0; t < seconds && !_quit; t += App::kStepSeconds) frame();
+}
+
+Object* Runner::find(const std::string& name, bool visibleOnly) {
+    for (auto& root : _app.world().roots())
+        if (Object* found = search(*root, name, visibleOnly)) return found;
+    return nullptr;
+}
+
+bool Runner::canvasPoint(Object& object, Vec2& point, std::string& why) {
+    if (RectTransform* rect = object.rect()) {
+        point = rect->rect().center();
+    } else if (Camera* camera = Camera::main()) {
+        point = camera->worldToCanvas().apply(object.position().xy());
+    } else {
+        why = "it is neither on the interface nor seen by a camera";
+        return false;
+    }
+    if (point.x < 0 || point.y < 0 || point.x >= kCanvasWidth || point.y >= kCanvasHeight) {
+        why = fmt::format("it is off screen at ({:.0f}, {:.0f})", point.x, point.y);
+        return false;
+    }
+    return true;
+}
+
+bool Runner::tap(const std::string& name, std::string& why) {
+    Object* object = find(name);
+    if (!object) {
+        why = "no visible object named " + name;
+        return false;
+    }
+    Vec2 at;
+    if (!canvasPoint(*object, at, why)) return false;
+    if (object->rect()) {
+        Object* hit = _app.events().hitTest(at);
+        if (!hit || !(hit->isDescendantOf(object) || object->isDescendantOf(hit))) {
+            why = hit ? "it is covered by " + hit->path() : "nothing there takes a tap";
+            return false;
+        }
+    }
+    _app.events().pointerMove(at);
+    _app.events().pointerDown(at);
+    frame();
+    _app.events().pointerUp(at);
+    frame();
+    return true;
+}
+
+bool Runner::drag(const std::string& from, const std::string& to, std::string& why) {
+    Object* start = find(from);
+    Object* end = find(to);
+    if (!start || !end) {
+        why = "no visible object named " + (start ? to : from);
+        return false;
+    }
+    Vec2 a, b;
+    if (!canvasPoint(*start, a, why) || !canvasPoint(*end, b, why)) return false;
+    _app.events().pointerMove(a);
+    _app.events().pointerDown(a);
+    frame();
+    for (int i = 1; i <= kDragSteps; ++i) {
+        _app.events().pointerMove(lerp(a, b, static_cast<float>(i) / kDragSteps));
+        frame();
+    }
+    _app.events().pointerUp(b);
+    frame();
+    return true;
+}
+
+bool Runner::expect(const std::string& name, const std::string& wanted, std::string& why) {
+    Object* object = find(name);
+    if (!object) {
+        why = "no visible object named " + name;
+        return false;
+    }
+    Text* text = textOf(*object);
+    if (!text) {
+        why = object->path() + " shows no text";
+        return false;
+    }
+    if (text->text() != wanted) {
+        why = fmt::format("{} reads \"{}\"", object->path(), text->text());
+        return false;
+    }
+    return true;
+}
+
+void Runner::monkey(long count) {
+    for (long i = 0; i < count && !_quit; ++i) {
+        double roll = Random::value();
+        auto controls = _app.events().controls();
+        std::erase_if(controls, [](const EventSystem::Control& c) { return !c.reachable; });
+        if (roll < kMonkeyAwayChance) {
+            _app.away(Random::range(1.0f, 4000.0f));
+        } else if (roll < kMonkeyAwayChance + kMonkeyBackChance) {
+            _app.events().key(Key::Escape);
+        } else if (!controls.empty()) {
+            const auto& pick = controls[static_cast<size_t>(Random::range(0, static_cast<int>(controls.size())))];
+            Vec2 at = pick.rect.center();
+            _app.events().pointerMove(at);
+            _app.events().pointerDown(at);
+            frame();
+            if (roll < kMonkeyAwayChance + kMonkeyBackChance + kMonkeyDragChance) {
+                Vec2 to{Random::range(0.0f, kCanvasWidth), Random::range(0.0f, kCanvasHeight)};
+                for (int s = 1; s <= kDragSteps; ++s) {
+                    _app.events().pointerMove(lerp(at, to, static_cast<float>(s) / kDragSteps));
+                    frame();
+                }
+                at = to;
+            }
+            _app.events().pointerUp(at);
+        }
+        frames(Random::range(1, 30) * App::kStepSeconds);
+    }
+}
+
+bool Runner::step(const Step& s) {
+    std::string why;
+    switch (s.kind) {
+    case StepKind::Wait:
+        frames(s.seconds);
+        return true;
+    case StepKind::Until:
+        for (double t = 0; t <= s.seconds && !_quit; t += App::kStepSeconds) {
+            if (find(s.name)) return true;
+            frame();
+        }
+        why = fmt::format("{} did not show within {} s", s.name, s.seconds);
+        break;
+    case StepKind::Tap:
+        if (tap(s.name, why)) return true;
+        break;
+    case StepKind::Drag:
+        if (drag(s.name, s.second, why)) return true;
+        break;
+    case StepKind::Type:
+        _app.events().textInput(s.name);
+        frame();
+        return true;
+    case StepKind::Back:
+        _app.events().key(Key::Escape);
+        frame();
+        return true;
+    case StepKind::Away:
+        _app.away(s.seconds);
+        frame();
+        return true;
+    case StepKind::Expect:
+        if (expect(s.name, s.second, why)) return true;
+        break;
+    case StepKind::Tree:
+        printTree();
+        return true;
+    case StepKind::Shot: {
+        bool saved = false;
+        _app.renderSystem().requestScreenshot(s.name, [&](bool ok) { saved = ok; });
+        frame();
+        if (saved) return true;
+        why = "could not save " + s.name;
+        break;
+    }
+    case StepKind::Monkey:
+        monkey(s.count);
+        return true;
+    }
+    _out << fmt::format("line {}: {}: {}\n", s.line, s.text, why);
+    return false;
+}
+
+bool Runner::run(const std::vector<Step>& steps) {
+    for (const Step& s : steps) {
+        if (_quit) {
+            _out << fmt::format("line {}: {}: the game ended before this step\n", s.line, s.text);
+            return false;
+        }
+        if (!step(s)) {
+            printTree();
+            return false;
+        }
+    }
+    return true;
+}
+
+void Runner::printTree() {
+    _out << "visible controls:\n";
+    for (auto& control : _app.events().controls())
+        _out << fmt::format("  {} [{}] at ({:.0f}, {:.0f}) {:.0f}x{:.0f}{}\n", control.object->path(), control.type,
+                            control.rect.x, control.rect.y, control.rect.w, control.rect.h,
+                            control.reachable ? "" : " (covered)");
+    _out << "visible texts:\n";
+    std::vector<Text*> texts;
+    for (auto& root : _app.world().roots()) root->getComponentsInChildren<Text>(texts);
+    for (Text* text : texts)
+        if (text->isActiveAndEnabled() && !text->text().empty())
+            _out << fmt::format("  {}: \"{}\"\n", text->object().path(), text->text());
+}
+
+} // namespace wg::playtest

@@ -1,0 +1,41 @@
+#pragma once
+// Plays a script against the running game: each step acts as a player would (a tap is a real pointer press and
+// release at the object's place, so it fails when the object is hidden, off screen or covered) and the first step
+// that fails prints its line and the tree of what is visible.
+#include "engine/core/Math.h"
+#include "playtest/Script.h"
+
+#include <iosfwd>
+#include <string>
+
+namespace wg {
+class App;
+class Object;
+} // namespace wg
+
+namespace wg::playtest {
+
+class Runner {
+public:
+    Runner(App& app, std::ostream& out);
+    // Runs the steps in order; false at the first step that fails.
+    bool run(const std::vector<Step>& steps);
+    void printTree();
+
+private:
+    bool step(const Step& step);
+    void frames(double seconds);
+    void frame();
+    Object* find(const std::string& name, bool visibleOnly = true);
+    bool canvasPoint(Object& object, Vec2& point, std::string& why);
+    bool tap(const std::string& name, std::string& why);
+    bool drag(const std::string& from, const std::string& to, std::string& why);
+    bool expect(const std::string& name, const std::string& text, std::string& why);
+    void monkey(long count);
+
+    App& _app;
+    std::ostream& _out;
+    bool _quit = false;
+};
+
+} // namespace wg::playtest

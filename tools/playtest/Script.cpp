@@ -1,0 +1,116 @@
+#include "playtest/Script.h"
+
+#include <charconv>
+#include <sstream>
+
+namespace wg::playtest {
+
+namespace {
+
+constexpr double kDefaultUntilSeconds = 10;
+
+std::string trim(const std::string& s) {
+    size_t a = s.find_first_not_of(" \t\r"), b = s.find_last_not_of(" \t\r");
+    return a == std::string::npos ? std::string{} : s.substr(a, b - a + 1);
+}
+
+bool toNumber(const std::string& text, double& out) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc{} && end == text.data() + text.size() && out >= 0;
+}
+
+// Splits off the first word; the rest keeps its inner blanks (texts may hold them).
+std::pair<std::string, std::string> firstWord(const std::string& s) {
+    size_t space = s.find(' ');
+    if (space == std::string::npos) return {s, {}};
+    return {s.substr(0, space), trim(s.substr(space + 1))};
+}
+
+struct Grammar {
+    const char* word;
+    StepKind kind;
+};
+constexpr Grammar kWords[] = {{"wait", StepKind::Wait}, {"until", StepKind::Until},   {"tap", StepKind::Tap},
+                              {"drag", StepKind::Drag}, {"type", StepKind::Type},     {"back", StepKind::Back},
+                              {"away", StepKind::Away}, {"expect", StepKind::Expect}, {"tree", StepKind::Tree},
+                              {"shot", StepKind::Shot}, {"monkey", StepKind::Monkey}};
+
+std::optional<std::string> fill(Step& step, const std::string& rest) {
+    auto [first, tail] = firstWord(rest);
+    switch (step.kind) {
+    case StepKind::Wait:
+    case StepKind::Away:
+        if (!tail.empty() || !toNumber(first, step.seconds)) return "wants SECONDS";
+        return std::nullopt;
+    case StepKind::Until:
+        if (first.empty()) return "wants NAME [SECONDS]";
+        step.name = first;
+        step.seconds = kDefaultUntilSeconds;
+        if (!tail.empty() && !toNumber(tail, step.seconds)) return "wants NAME [SECONDS]";
+        return std::nullopt;
+    case StepKind::Tap:
+    case StepKind::Shot:
+        if (first.empty() || !tail.empty()) return "wants one NAME";
+        step.name = first;
+        if (step.kind == StepKind::Shot && !step.name.ends_with(".png")) return "wants FILE.png";
+        return std::nullopt;
+    case StepKind::Drag:
+        if (first.empty() || tail.empty() || tail.find(' ') != std::string::npos) return "wants NAME NAME";
+        step.name = first;
+        step.second = tail;
+        return std::nullopt;
+    case StepKind::Type:
+        if (rest.empty()) return "wants TEXT";
+        step.name = rest;
+        return std::nullopt;
+    case StepKind::Expect:
+        if (first.empty()) return "wants NAME TEXT";
+        step.name = first;
+        step.second = tail;
+        if (step.second.size() >= 2 && step.second.front() == '"' && step.second.back() == '"')
+            step.second = step.second.substr(1, step.second.size() - 2);
+        return std::nullopt;
+    case StepKind::Back:
+    case StepKind::Tree:
+        if (!rest.empty()) return "takes nothing";
+        return std::nullopt;
+    case StepKind::Monkey: {
+        double count = 0;
+        if (!tail.empty() || !toNumber(first, count) || count < 1) return "wants COUNT";
+        step.count = static_cast<long>(count);
+        return std::nullopt;
+    }
+    }
+    return "unknown step";
+}
+
+} // namespace
+
+Parsed parseScript(const std::string& source) {
+    Parsed parsed;
+    std::istringstream in(source);
+    std::string raw;
+    int line = 0;
+    while (std::getline(in, raw)) {
+        ++line;
+        std::string text = trim(raw);
+        if (text.empty() || text.starts_with('#')) continue;
+        auto [word, rest] = firstWord(text);
+        const Grammar* grammar = nullptr;
+        for (auto& g : kWords)
+            if (word == g.word) grammar = &g;
+        if (!grammar) {
+            parsed.error = ParseError{line, "unknown step '" + word + "'"};
+            return parsed;
+        }
+        Step step{grammar->kind, line, text};
+        if (auto problem = fill(step, rest)) {
+            parsed.error = ParseError{line, word + " " + *problem};
+            return parsed;
+        }
+        parsed.steps.push_back(std::move(step));
+    }
+    return parsed;
+}
+
+} // namespace wg::playtest

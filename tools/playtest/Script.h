@@ -1,0 +1,37 @@
+#pragma once
+// A playtest script: one step a line, read whole before the game starts so that a broken script fails at once.
+//   wait SECONDS | until NAME [SECONDS] | tap NAME | drag NAME NAME | type TEXT | back | away SECONDS
+//   expect NAME TEXT | tree | shot FILE.png | monkey COUNT
+// Blank lines and lines starting with '#' are skipped.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace wg::playtest {
+
+enum class StepKind { Wait, Until, Tap, Drag, Type, Back, Away, Expect, Tree, Shot, Monkey };
+
+struct Step {
+    StepKind kind;
+    int line = 0;
+    std::string text;   // the line as written
+    std::string name;   // NAME, FILE or TEXT
+    std::string second; // the second NAME of drag, the TEXT of expect
+    double seconds = 0; // wait, until, away
+    long count = 0;     // monkey
+};
+
+struct ParseError {
+    int line;
+    std::string message;
+};
+
+// The steps, or the first line that is wrong.
+struct Parsed {
+    std::vector<Step> steps;
+    std::optional<ParseError> error;
+};
+
+Parsed parseScript(const std::string& source);
+
+} // namespace wg::playtest

@@ -1,0 +1,87 @@
+// playtest: runs the real game from its first scene with no window, at 60 steps to a second of its own clock, as
+// fast as it can, and plays a script against it (see Script.h). Exit 0 when every step holds, 1 when one fails,
+// 2 when the script or the options are wrong.
+#include "app/Game.h"
+#include "engine/platform/App.h"
+#include "engine/platform/WallClock.h"
+#include "playtest/Runner.h"
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+std::string readScript(const std::string& path) {
+    std::stringstream text;
+    if (path == "-") {
+        text << std::cin.rdbuf();
+    } else {
+        std::ifstream in(path);
+        if (!in) throw std::runtime_error(path + ": cannot be read");
+        text << in.rdbuf();
+    }
+    return text.str();
+}
+
+// A fresh save for a run that names none, removed afterwards.
+struct TempSave {
+    std::filesystem::path path;
+    TempSave() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "wardgate-playtest-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary save folder");
+        path = pattern;
+    }
+    ~TempSave() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Plays a script against the game with no window."};
+    uint64_t seed = 1;
+    std::string saveDir, settings, clock, lang, script;
+    cli.add_option("--seed", seed, "Seed of chance (default 1)");
+    cli.add_option("--save-dir", saveDir, "Folder of the save (default: a fresh temporary one)");
+    cli.add_option("--settings", settings, "Settings file");
+    cli.add_option("--clock", clock, "Wall clock at start, e.g. 2026-01-05T12:00:00");
+    cli.add_option("--lang", lang, "Language")->check(CLI::IsMember({"en", "ko"}));
+    cli.add_option("SCRIPT", script, "Script file, or - for standard input")->required();
+    CLI11_PARSE(cli, argc, argv);
+
+    try {
+        auto parsed = wg::playtest::parseScript(readScript(script));
+        if (parsed.error) {
+            std::cerr << script << ":" << parsed.error->line << ": " << parsed.error->message << "\n";
+            return 2;
+        }
+        std::optional<TempSave> temp;
+        if (saveDir.empty()) temp.emplace();
+        wg::AppOptions options;
+        options.headless = true;
+        options.sound = false;
+        options.seed = seed;
+        options.saveDir = saveDir.empty() ? temp->path : std::filesystem::path(saveDir);
+        options.settingsFile = settings;
+        options.language = lang;
+        options.firstScene = game::kFirstScene;
+        options.clock = clock.empty() ? wg::WallClock::localNow() : wg::WallClock::parse(clock).value_or(-1);
+        if (*options.clock < 0) {
+            std::cerr << "playtest: --clock wants a time like 2026-01-05T12:00:00\n";
+            return 2;
+        }
+        game::registerGameComponents();
+        wg::App app(std::move(options));
+        wg::playtest::Runner runner(app, std::cout);
+        return runner.run(parsed.steps) ? 0 : 1;
+    } catch (const std::exception& e) {
+        std::cerr << "playtest: " << e.what() << "\n";
+        return 2;
+    }
+}
