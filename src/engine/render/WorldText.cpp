@@ -8,18 +8,8 @@ namespace wg {
 WorldText::WorldText() { _style.align = TextAlign::MiddleCenter; }
 
 void WorldText::describe(Describe& d) {
-    d.field("text", _label.text);
-    d.field("textId", _label.textId, FieldKind::TextId);
-    d.field("size", _style.size);
-    d.field("color", _look.color);
-    describeTextAlign(d, _style.align);
+    describeTextFields(d, _label, _style, _look);
     d.field("wrapWidth", _wrapWidth);
-    d.field("richText", _style.richText);
-    d.field("lineSpacing", _style.lineSpacing);
-    d.field("outline", _look.outline);
-    d.field("outlineColor", _look.outlineColor);
-    d.field("outlineWidth", _look.outlineWidth);
-    d.field("shadow", _look.shadow);
     d.field("sortingOrder", _sortingOrder);
 }
 

@@ -444,26 +444,32 @@ void Templates::loadFolder(const std::filesystem::path& folder) {
 }
 
 void Templates::check(World& world, const std::string& name) {
-    Build build{world};
-    Object* made = nullptr;
+    std::vector<Object*> made;
+    auto discard = [&] {
+        for (Object* o : made) o->destroy();
+    };
     try {
         if (name.starts_with("scenes/")) {
-            auto objects = lookup(name).root.find("objects");
-            if (objects == lookup(name).root.end() || !objects->is_array())
-                fail(lookup(name).file + ": a scene needs an \"objects\" list");
-            Object& holder = world.createObject("check", nullptr, false);
-            made = &holder;
-            build.top = &holder;
-            for (auto& node : *objects) buildNode(node, &holder, build, nullptr, lookup(name).file, "Object");
+            // As the scene would be built, root by root, but none of it is woken.
+            const Parsed& scene = lookup(name);
+            auto objects = scene.root.find("objects");
+            if (objects == scene.root.end() || !objects->is_array())
+                fail(scene.file + ": a scene needs an \"objects\" list");
+            for (auto& node : *objects) {
+                Build build{world};
+                made.push_back(&buildNode(node, nullptr, build, nullptr, scene.file, "Object"));
+                finish(build);
+            }
         } else {
-            made = &buildTemplate(name, nullptr, build);
+            Build build{world};
+            made.push_back(&buildTemplate(name, nullptr, build));
+            finish(build);
         }
-        finish(build);
     } catch (...) {
-        if (made) made->destroy();
+        discard();
         throw;
     }
-    made->destroy();
+    discard();
 }
 
 bool Templates::has(const std::string& name) { return library().contains(name); }

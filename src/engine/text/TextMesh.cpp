@@ -1,5 +1,7 @@
 #include "engine/text/TextMesh.h"
 
+#include "engine/text/TextLookup.h"
+
 #include "engine/scene/Describe.h"
 #include "engine/text/FontCache.h"
 
@@ -23,6 +25,20 @@ void describeTextAlign(Describe& d, TextAlign& align) {
     d.choice("align", align,
              {"upper-left", "upper-center", "upper-right", "middle-left", "middle-center", "middle-right", "lower-left",
               "lower-center", "lower-right"});
+}
+
+void describeTextFields(Describe& d, LabelText& label, TextStyle& style, TextLook& look) {
+    d.field("text", label.text);
+    d.field("textId", label.textId, FieldKind::TextId);
+    d.field("size", style.size);
+    d.field("color", look.color);
+    describeTextAlign(d, style.align);
+    d.field("richText", style.richText);
+    d.field("lineSpacing", style.lineSpacing);
+    d.field("outline", look.outline);
+    d.field("outlineColor", look.outlineColor);
+    d.field("outlineWidth", look.outlineWidth);
+    d.field("shadow", look.shadow);
 }
 
 void describeTextOverflow(Describe& d, TextOverflow& overflow) {

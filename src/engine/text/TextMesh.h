@@ -15,6 +15,7 @@
 namespace wg {
 
 class Describe;
+struct LabelText;
 class FontCache;
 
 // How a label looks beyond its layout.
@@ -35,6 +36,8 @@ struct TextLook {
 // The names that templates give the alignments and overflow modes.
 void describeTextAlign(Describe& d, TextAlign& align);
 void describeTextOverflow(Describe& d, TextOverflow& overflow);
+// The fields that a text in the interface and a text in the world share.
+void describeTextFields(Describe& d, LabelText& label, TextStyle& style, TextLook& look);
 
 class TextMesh {
 public:

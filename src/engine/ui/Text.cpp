@@ -7,22 +7,12 @@
 namespace wg {
 
 void Text::describe(Describe& d) {
-    d.field("text", _label.text);
-    d.field("textId", _label.textId, FieldKind::TextId);
-    d.field("size", _style.size);
-    d.field("color", _look.color);
-    describeTextAlign(d, _style.align);
+    describeTextFields(d, _label, _style, _look);
     d.field("wrap", _style.wrap);
     describeTextOverflow(d, _style.overflow);
     d.field("bestFit", _style.bestFit);
     d.field("minSize", _style.minSize);
     d.field("maxSize", _style.maxSize);
-    d.field("richText", _style.richText);
-    d.field("lineSpacing", _style.lineSpacing);
-    d.field("outline", _look.outline);
-    d.field("outlineColor", _look.outlineColor);
-    d.field("outlineWidth", _look.outlineWidth);
-    d.field("shadow", _look.shadow);
     d.field("raycastTarget", _raycastTarget);
 }
 
