@@ -57,6 +57,14 @@ void Renderer::openWindow(const Options& options) {
         fail(fmt::format("cannot open a window, no display was found ({}); set DISPLAY, start Xvfb, or run headless",
                          SDL_GetError()));
     _videoStarted = true;
+    // Drivers that draw nowhere count as no display: a window there would run unseen.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy" || driver == "evdev") {
+        close();
+        fail("cannot open a window, no display was found (video driver '" + driver +
+             "'); set DISPLAY, start Xvfb, or run headless");
+    }
+    log().info("video: {}", driver);
     _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                options.height, SDL_WINDOW_RESIZABLE);
     if (_window) {
