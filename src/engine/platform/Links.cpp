@@ -49,7 +49,7 @@ bool open(const std::string& url) {
     }
     if (opener()) return opener()(url);
     if (!hasDesktop()) {
-        log().info("links: no desktop to open {}", url);
+        log().info("links: no desktop to hand an address to"); // addresses may carry the player's facts
         return false;
     }
     return SDL_OpenURL(url.c_str()) == 0;

@@ -309,7 +309,8 @@ Object& buildNode(const json& node, Object* parent, Build& build, Object* base, 
         for (auto& child : *list) buildNode(child, into, build, &root, file, "Object");
     }
     if (node.contains("use")) {
-        const json& declared = lookup(node["use"].get<std::string>()).root["params"];
+        // A part without parameters has no "params" to read (a const lookup of a missing key is undefined).
+        const json declared = lookup(node["use"].get<std::string>()).root.value("params", json::object());
         for (auto& key : params)
             if (node.contains(key)) applyOverride(o, declared[key].get<std::string>(), node[key], build, root, file);
         if (auto set = node.find("set"); set != node.end())
