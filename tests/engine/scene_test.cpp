@@ -87,6 +87,18 @@ TEST_F(SceneTest, AComponentEnabledDuringAPassWaitsForTheNextFrame) {
     EXPECT_EQ(gLog, (std::vector<std::string>{"late.start", "late.update", "late.late"}));
 }
 
+TEST_F(SceneTest, AChildThatLeavesItsParentWhileWakingSkipsNoSibling) {
+    struct Leaver : Component {
+        void awake() override { object().setParent(nullptr); } // as a manager that becomes a persistent root
+    };
+    Object& parent = world.createObject("parent");
+    parent.setActive(false);
+    world.createObject("leaver", &parent).addComponent<Leaver>();
+    world.createObject("next", &parent).addComponent<Probe>("next");
+    parent.setActive(true);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"next.awake", "next.enable"}));
+}
+
 TEST_F(SceneTest, PathsAndSiblingOrder) {
     Object& a = world.createObject("A");
     Object& b = world.createObject("B", &a);

@@ -145,9 +145,14 @@ void Object::activateTree() {
     _activeInHierarchy = true;
     // By index: a hook may add components or children.
     for (size_t i = 0; i < _components.size() && _activeInHierarchy; ++i) enableComponent(*_components[i]);
-    for (size_t i = 0; i < _children.size() && _activeInHierarchy; ++i) {
-        Object& child = *_children[i];
-        if (child._activeSelf && !child._activeInHierarchy) child.activateTree();
+    // Over a snapshot: a child's hooks may move it (a manager that makes itself a persistent root) or its siblings.
+    std::vector<Weak<Object>> children;
+    children.reserve(_children.size());
+    for (auto& child : _children) children.emplace_back(child.get());
+    for (auto& weak : children) {
+        Object* child = weak.get();
+        if (!_activeInHierarchy) break;
+        if (child && child->_parent == this && child->_activeSelf && !child->_activeInHierarchy) child->activateTree();
     }
 }
 
@@ -161,8 +166,12 @@ void Object::deactivateTree() {
             c.onDisable();
         }
     }
-    for (size_t i = 0; i < _children.size(); ++i)
-        if (_children[i]->_activeInHierarchy) _children[i]->deactivateTree();
+    std::vector<Weak<Object>> children;
+    children.reserve(_children.size());
+    for (auto& child : _children) children.emplace_back(child.get());
+    for (auto& weak : children)
+        if (Object* child = weak.get(); child && child->_parent == this && child->_activeInHierarchy)
+            child->deactivateTree();
 }
 
 void Object::runDestroyHooks() {
