@@ -34,6 +34,12 @@ public:
     }
 };
 
+class Tabs : public Component {
+public:
+    RefList<Label> tabs;
+    void describe(Describe& d) override { d.refs("tabs", tabs); }
+};
+
 class Screen : public Component {
 public:
     std::vector<int> pressed;
@@ -50,6 +56,7 @@ struct TemplateTest : ::testing::Test {
         ComponentTypes::add<Label>("Label");
         ComponentTypes::add<Clicker>("Clicker");
         ComponentTypes::add<Screen>("Screen");
+        ComponentTypes::add<Tabs>("Tabs");
         Templates::clear();
         Templates::add("kit/button", R"J({
             // a kit part with short parameter names
@@ -88,6 +95,23 @@ TEST_F(TemplateTest, KitPartsTakeParametersOverridesAndBindings) {
     EXPECT_EQ(screen.log.back(), "hello");
     EXPECT_EQ(lobby.find("Hi/Caption")->getComponent<Label>()->size, 20);
     EXPECT_FALSE(lobby.find("Hidden")->activeSelf());
+}
+
+TEST_F(TemplateTest, AListOfReferencesResolvesEveryItem) {
+    std::string children, paths;
+    for (int i = 0; i < 12; ++i) { // enough for a growing list to move its items
+        children += (i ? "," : "") + std::string(R"J({"name": "T)J") + std::to_string(i) +
+                    R"J(", "components": [{"type": "Label", "text": "t)J" + std::to_string(i) + "\"}]}";
+        paths += (i ? "," : "") + std::string("\"T") + std::to_string(i) + "\"";
+    }
+    Templates::add("tabs",
+                   R"J({"components": [{"type": "Tabs", "tabs": [)J" + paths + "]}], \"children\": [" + children + "]}",
+                   "tabs.jsonc");
+    Object& made = Templates::instantiate(world, "tabs");
+    auto& list = made.getComponent<Tabs>()->tabs;
+    ASSERT_EQ(list.size(), 12u);
+    EXPECT_EQ(list[11]->text, "t11");
+    EXPECT_EQ(list[0]->text, "t0");
 }
 
 TEST_F(TemplateTest, ABindingToADestroyedTargetIsNotCalled) {

@@ -4,6 +4,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
+#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -65,7 +66,7 @@ public:
     auto end() const { return _items.end(); }
 
 private:
-    std::vector<Ref<T>> _items;
+    std::deque<Ref<T>> _items; // a template build keeps pointers to the items while it appends more
 };
 
 // An event that templates bind to actions of other components, and that code adds listeners to.
