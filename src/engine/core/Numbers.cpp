@@ -44,15 +44,15 @@ std::string formatUpTo(double value, int decimals) {
 
 namespace {
 
-std::string formatArg(const TextArg& arg, std::string_view spec) {
+std::string formatArg(const TextArg& arg, std::string_view form) {
     if (const auto* text = std::get_if<std::string>(&arg)) return *text;
     double number =
         std::holds_alternative<int64_t>(arg) ? static_cast<double>(std::get<int64_t>(arg)) : std::get<double>(arg);
-    if (spec.size() >= 1 && (spec[0] == 'F' || spec[0] == 'f')) {
-        int decimals = spec.size() > 1 ? std::atoi(std::string(spec.substr(1)).c_str()) : 2;
+    if (form.size() >= 1 && (form[0] == 'F' || form[0] == 'f')) {
+        int decimals = form.size() > 1 ? std::atoi(std::string(form.substr(1)).c_str()) : 2;
         return formatFixed(number, decimals);
     }
-    if (spec.starts_with("0.")) return formatUpTo(number, static_cast<int>(spec.size() - 2));
+    if (form.starts_with("0.")) return formatUpTo(number, static_cast<int>(form.size() - 2));
     if (std::holds_alternative<int64_t>(arg)) return formatNumber(std::get<int64_t>(arg));
     return formatNumber(number);
 }
@@ -76,11 +76,11 @@ std::string formatText(std::string_view pattern, const std::vector<TextArg>& arg
         }
         std::string_view inside = pattern.substr(i + 1, close - i - 1);
         std::string_view index = inside.substr(0, inside.find(':'));
-        std::string_view spec = index.size() < inside.size() ? inside.substr(index.size() + 1) : std::string_view{};
+        std::string_view form = index.size() < inside.size() ? inside.substr(index.size() + 1) : std::string_view{};
         bool digits = !index.empty() && index.find_first_not_of("0123456789") == std::string_view::npos;
         size_t n = digits ? std::stoul(std::string(index)) : args.size();
         if (n < args.size())
-            out += formatArg(args[n], spec);
+            out += formatArg(args[n], form);
         else
             out.append(pattern.substr(i, close - i + 1));
         i = close;
