@@ -3,7 +3,7 @@
 // scene it starts in.
 namespace game {
 
-constexpr const char* kFirstScene = "Showcase";
+constexpr const char* kFirstScene = "Start";
 
 // Registers every component type of the game by the name that templates use.
 void registerGameComponents();

@@ -13,7 +13,7 @@ export DISPLAY=$display SDL_AUDIODRIVER=dummy
 unset SDL_VIDEODRIVER
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
-"$game" --save-dir "$work/save" >"$work/log" 2>&1 &
+"$game" --scene Showcase --save-dir "$work/save" >"$work/log" 2>&1 &
 pid=$!
 window=$(xdotool search --sync --name Wardgate | head -n 1)
 sleep 2

@@ -2,6 +2,7 @@
 // running it), so that an unknown field, component, path, sprite, clip, skeleton, template or kind stops here with
 // the file and the name at fault; the settings must read. Exit 0 when all is well, 1 with one line a fault.
 #include "app/Game.h"
+#include "battle/WaveRules.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/SkeletonData.h"
 #include "engine/audio/AudioClip.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
+#include "gamedata/tables/DBLoader.h"
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
@@ -82,6 +84,11 @@ int main(int argc, char** argv) {
             }
         }
         world.frame(0);
+        // The balance data: every early wave must have monsters to fight.
+        DBLoader::Init();
+        DBLoader::Load("main", content / "data");
+        DBLoader::Load("relic", content / "data");
+        if (std::string fault = WaveRules::checkWaves(); !fault.empty()) report(fault);
     } catch (const std::exception& e) {
         report(e.what());
     }

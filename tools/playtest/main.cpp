@@ -46,12 +46,13 @@ struct TempSave {
 int main(int argc, char** argv) {
     CLI::App cli{"Plays a script against the game with no window."};
     uint64_t seed = 1;
-    std::string saveDir, settings, clock, lang, script;
+    std::string saveDir, settings, clock, lang, scene, script;
     cli.add_option("--seed", seed, "Seed of chance (default 1)");
     cli.add_option("--save-dir", saveDir, "Folder of the save (default: a fresh temporary one)");
     cli.add_option("--settings", settings, "Settings file");
     cli.add_option("--clock", clock, "Wall clock at start, e.g. 2026-01-05T12:00:00");
     cli.add_option("--lang", lang, "Language")->check(CLI::IsMember({"en", "ko"}));
+    cli.add_option("--scene", scene, "Scene to start in (default: the game's first)");
     cli.add_option("SCRIPT", script, "Script file, or - for standard input")->required();
     CLI11_PARSE(cli, argc, argv);
 
@@ -70,7 +71,7 @@ int main(int argc, char** argv) {
         options.saveDir = saveDir.empty() ? temp->path : std::filesystem::path(saveDir);
         options.settingsFile = settings;
         options.language = lang;
-        options.firstScene = game::kFirstScene;
+        options.firstScene = scene.empty() ? std::string(game::kFirstScene) : scene;
         options.clock = clock.empty() ? wg::WallClock::localNow() : wg::WallClock::parse(clock).value_or(-1);
         if (*options.clock < 0) {
             std::cerr << "playtest: --clock wants a time like 2026-01-05T12:00:00\n";

@@ -132,6 +132,12 @@ void EventSystem::pointerDown(Vec2 pos, int button) {
     if (down) as<IPointerDown>(down)->onPointerDown(e);
     if (Component* drag = _dragHandler.get())
         send<IBeginDrag>(&drag->object(), [&](IBeginDrag& h) { h.onPotentialDrag(e); });
+    if (!hit && button == 0) {
+        _worldPress = true;
+        ++_worldPresses;
+        worldPointerDown.invoke(pos);
+    }
+    pointerDownOn.invoke(hit);
 }
 
 void EventSystem::beginDrag(PointerEvent& e) {
@@ -168,6 +174,10 @@ void EventSystem::releasePress(PointerEvent& e) {
     _pressTarget = nullptr;
     _clickHandler = nullptr;
     _dragHandler = nullptr;
+    if (_worldPress) {
+        _worldPress = false;
+        worldPointerUp.invoke(e.position);
+    }
 }
 
 void EventSystem::pointerUp(Vec2 pos, int button) {

@@ -4,12 +4,14 @@
 // takes hits, within its masks and canvas groups) and delivers press, release, click, hover, drag and scroll to
 // the nearest object upwards that takes each. A press that moves farther than the drag threshold becomes a drag
 // and no longer clicks. It keeps the selection (the input field being typed into) and raises backPressed for the
-// back key.
+// back key. A primary press where nothing of the interface takes hits is a press on the world: it is raised as
+// worldPointerDown and, when it ends, worldPointerUp, for whatever follows the finger across the game's view.
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/ui/PointerEvents.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,15 @@ public:
     bool wantsTextInput() const;
 
     Event<> backPressed;
+    // Presses on the world (canvas pixels): no interface element took them.
+    Event<Vec2> worldPointerDown, worldPointerUp;
+    // Every press, with the topmost object that it hit (null: none), after the press was delivered.
+    Event<Object*> pointerDownOn;
+    // A press on the world is held now (its position is pointerPosition()).
+    bool worldPressed() const { return _worldPress; }
+    // How many presses on the world have begun: a reader that looks once a frame sees a press that began and
+    // ended within one frame.
+    uint64_t worldPresses() const { return _worldPresses; }
     static constexpr float kDragThreshold = 10; // canvas pixels
 
 private:
@@ -72,6 +83,8 @@ private:
     Vec2 _position, _pressPosition;
     int _button = 0;
     bool _pressed = false, _dragging = false, _eligibleForClick = false;
+    bool _worldPress = false;
+    uint64_t _worldPresses = 0;
     Weak<Object> _pressTarget; // what takes the release
     Weak<Component> _clickHandler, _dragHandler;
     Weak<Object> _hover; // what the pointer was last over

@@ -1,0 +1,323 @@
+#include "battle/MGStage.h"
+
+#include "battle/MGGame.h"
+#include "battle/MGGameStatistics.h"
+#include "battle/MGHero.h"
+#include "battle/MGTeam.h"
+#include "battle/MGWave.h"
+#include "battle/MatchRewards.h"
+#include "battle/ui/MGBg.h"
+#include "battle/ui/UIEtcBuffBar.h"
+#include "battle/ui/UIRootGame.h"
+#include "foundation/Environments.h"
+#include "foundation/GameSceneClass.h"
+#include "foundation/Global.h"
+#include "foundation/MGScene.h"
+#include "foundation/MGSound.h"
+#include "foundation/Util.h"
+#include "gamedata/player/PlayerPrefEx.h"
+#include "gamedata/player/UserData.h"
+#include "gamedata/player/UserItemData.h"
+#include "gamedata/player/UserStageData.h"
+#include "gamedata/tables/DBLoader.h"
+#include "gamedata/tables/WaveRecords.h"
+#include "gamedata/wallet/UIShowCurrency.h"
+#include "gamedata/wallet/Wallet.h"
+#include "lobby/UIRootTopBar.h"
+#include "services/AdsManager.h"
+#include "units/castle/CONBoss.h"
+#include "units/core/CONCharacter.h"
+#include "units/troops/CONMinionHumanSword.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Object.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kStageBackground = "BgStage001";
+constexpr const char* kChampBackground = "BgStage005";
+constexpr std::string_view kTestBuild = "TEST";
+constexpr int kAutoManaDrawMax = 100;
+constexpr float kSpeed25 = 2.5f, kSpeed3 = 3.0f;
+constexpr std::int32_t kSpeedRateWithoutCharges = 1;
+constexpr std::int32_t kAutoBattleOn = 1;
+constexpr const char* kTalentExpBonus = "TALENTS_17";
+
+MGGame* game() { return GameSceneClass::_gMGGame.get(); }
+UIRootGame* battleScreen() { return GameSceneClass::_gGameUiRoot.get(); }
+UIRootTopBar* topBar() { return GameSceneClass::_gTopBarUiRoot.get(); }
+
+void setShown(wg::Object* object, bool shown) {
+    if (object) object->setActive(shown);
+}
+
+// The currency bar is the wallet's face; without one (a test, a screen change) the rules alone pay, saved the same.
+void payGold(double gold) {
+    if (UIShowCurrency* bar = GameSceneClass::_gUiCurrency.get()) return bar->UpdateGold(gold, true);
+    Wallet::addGold(gold);
+}
+
+void payWoodAndJewels(std::int32_t wood, std::int32_t jewel) {
+    if (UIShowCurrency* bar = GameSceneClass::_gUiCurrency.get()) {
+        bar->UpdateWood(wood, true, false);
+        bar->UpdateJewel(jewel, true, false);
+        return;
+    }
+    Wallet::addWood(wood, false);
+    Wallet::addJewel(jewel, false);
+}
+
+void playSound(const char* clip) {
+    if (Environments::_effOn != 0) MGSound::Instance().playEff(clip);
+}
+
+template <std::size_t N> void forEachCharacter(const std::array<wg::Weak<CONEntity>, N>& slots, auto&& action) {
+    for (const wg::Weak<CONEntity>& slot : slots)
+        if (auto* unit = dynamic_cast<CONCharacter*>(slot.get())) action(*unit);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- starts
+
+void MGStage::runMatchStart(eMatchStart start) {
+    // A handheld plays battles at 45 frames a second; the desktop keeps the display's rate.
+    _rewardGoldTemp = 0;
+    _victoryRewardJewel = 0;
+    if (UIRootTopBar* bar = topBar()) bar->initTopBarGameStart();
+    if (start != eMatchStart::Champion) {
+        UserData::_myAutoBalData.playCount += 1;
+        UserData::_myAutoBalData.adsCount += 1;
+    }
+    UserData::_rewardExp = 0;
+    if (MGScene::exists()) MGScene::Instance().changeUiGo(eSceneName::Game);
+    if (start == eMatchStart::Infinity)
+        UserData::_myWaveData.idx = UserStageData::_ifIdx + DBLoader::extraValue().IFPlusIdx;
+    if (start == eMatchStart::Champion)
+        startChampWave();
+    else
+        startWave();
+    if (UIRootGame* screen = battleScreen()) screen->ResetStorageMaxPopup();
+    if (UIRootTopBar* bar = topBar()) setShown(bar->_topSubOption.get(), false);
+}
+
+void MGStage::startWave(std::int32_t /*loadWave*/, std::int32_t /*mobLv*/, std::int32_t /*maxCnt*/) {
+    const ExtraValueDt& tuning = DBLoader::extraValue();
+    Environments::_WAVE_DELAY_TIME = tuning.IFSpawnDelay;
+    _monAverageLevel =
+        MatchRewards::monsterLevel(UserData::_myWaveData.idx, tuning.MonLvFreeSet, tuning.MonLvRate, tuning.IFPlusIdx);
+    if (MGGame* match = game(); match && match->_gWaveManager) {
+        match->_gWaveManager->SetNextWaveGroupNum();
+        match->_gWaveManager->InitAutoWaveData();
+    }
+    setBattleReadyData();
+    UserStageData::_mapName = kStageBackground;
+    if (MGBg* background = GameSceneClass::_mgBg.get()) background->setSubStageBg(kStageBackground);
+    Global::_bDuringStage = true;
+}
+
+void MGStage::startChampWave() {
+    setBattleReadyData();
+    UserStageData::_mapName = kChampBackground;
+    if (MGBg* background = GameSceneClass::_mgBg.get()) background->setSubStageBg(kChampBackground);
+    // The champion wave and its AI come with champion mode; the match itself is decided as any other.
+    resetDecision();
+    Global::_bDuringChampMode = true;
+}
+
+void MGStage::setBattleReadyData() {
+    if (UIRootGame* screen = battleScreen()) screen->setWinUi(eTeam::None, false);
+    const sItemBaseData& items = UserItemData::_itemBaseData;
+    _itemAutoMana = false;
+    if (items._itemStartAutoManaPercent >= static_cast<float>(wg::Random::range(1, kAutoManaDrawMax + 1)))
+        _itemAutoMana = true;
+    else if (UserData::_autoManaCnt >= 1)
+        UserData::UpdateMana(-1);
+    if (items._itemGameSpeed != kSpeed25 && UserData::_speed2Cnt >= 1) {
+        UserData::UpdateSpeed2(-1);
+        if (UserData::_speed2Cnt < 1) {
+            UserData::_currentSpeedRateIdx = kSpeedRateWithoutCharges;
+            PlayerPrefEx::setInt("_currentSpeedRateIdx", UserData::_currentSpeedRateIdx);
+        }
+    }
+    if (items._itemGameSpeed != kSpeed3 && UserData::_speed3Cnt >= 1) {
+        UserData::UpdateSpeed3(-1);
+        if (UserData::_speed3Cnt < 1) {
+            UserData::_currentSpeedRateIdx = kSpeedRateWithoutCharges;
+            PlayerPrefEx::setInt("_currentSpeedRateIdx", UserData::_currentSpeedRateIdx);
+        }
+    }
+    if (UIRootTopBar* bar = topBar())
+        if (UIEtcBuffBar* buffs = bar->_buffBarObj.get()) buffs->refreshBuffInfo();
+    forEachCharacter(_equipHeroEn, [](CONCharacter& hero) {
+        const HeroData* record = UserData::_myHeroData.find(hero._myKind);
+        if (record) hero.initChar(record->_myLv, record->_enhanceLv);
+    });
+    forEachCharacter(_footManEn, [](CONCharacter& footman) {
+        if (auto* sword = dynamic_cast<CONMinionHumanSword*>(&footman)) sword->StartMoveStatus();
+    });
+}
+
+void MGStage::resetDecision() {
+    _defeatTeam = eTeam::None;
+    _bDefeatCheckDone = false;
+    _bWinTeamDone = false;
+}
+
+// ---------------------------------------------------------------- decision and rewards
+
+void MGStage::defeatMessage(eTeam inDefeatTeam) {
+    if (_bDefeatCheckDone) return;
+    _defeatTeam = inDefeatTeam;
+    if (UIRootGame* screen = battleScreen()) screen->setWinUi(inDefeatTeam, true);
+    waveClearReward(inDefeatTeam);
+    _bDefeatCheckDone = true;
+    Global::_bDuringStage = false;
+}
+
+void MGStage::waveClearReward(eTeam dTeam) {
+    rewdDt = DBLoader::reward();
+    const std::int32_t wave = UserData::_myWaveData.idx;
+    MatchRewards::Payout payout;
+    if (dTeam != eTeam::Team1) {
+        RowRef<TalentsDt> talent = DBLoader::GetTalentsData(std::string_view(kTalentExpBonus));
+        payout = MatchRewards::win(wave, rewdDt, talent ? talent->IncreaseValue : 0,
+                                   UserData::GetTalentsUpgrade(kTalentExpBonus));
+        if (Global::_bDuringChampMode && UserData::_selectChampData) {
+            payout = MatchRewards::champWin(payout, UserData::_selectChampData->RewardList);
+            std::vector<std::int32_t>& cleared = UserStageData::_champClearList;
+            if (std::find(cleared.begin(), cleared.end(), UserData::_selectChampData->Index) == cleared.end())
+                cleared.push_back(UserData::_selectChampData->Index);
+            // A champion won is saved with the payment, not left to the next save of the stage store.
+            UserStageData::SaveData();
+        }
+    } else {
+        payout = MatchRewards::loss(wave, rewdDt);
+    }
+    payWoodAndJewels(payout.wood, payout.jewel);
+    if (payout.talentExp != 0) UserData::UpdateTalExp(payout.talentExp);
+    const double gold = MatchRewards::paidGold(payout.gold, UserItemData::_itemBaseData._itemVictoryAddGoldPercent);
+    _rewardGoldTemp += gold;
+    payGold(gold);
+    _victoryRewardJewel += payout.shown;
+    UserData::_rewardExp += payout.talentExp;
+}
+
+// ---------------------------------------------------------------- outcome
+
+void MGStage::checkWinTeam() {
+    if (!_bDefeatCheckDone) return;
+    _changeSceneTime -= wg::Time::delta();
+    if (_changeSceneTime > 0 || _bWinTeamDone) return;
+    _changeSceneTime = CHANGE_SCENE_TIME;
+    if (_defeatTeam != eTeam::Team1)
+        applyWin();
+    else
+        applyLoss();
+    _bWinTeamDone = true;
+}
+
+void MGStage::applyWin() {
+    _bVictory = true;
+    AutoBalanceData& balance = UserData::_myAutoBalData;
+    if (!Global::_bDuringChampMode) {
+        WaveData& wave = UserData::_myWaveData;
+        wave.idx += 1;
+        if (wave.idx >= DBLoader::reward().ChampOpenVal) {
+            UserData::_bChampModeOpen = 1;
+            PlayerPrefEx::setInt("_bChampModeOpen", UserData::_bChampModeOpen);
+        }
+        wave._myBestWaveIdx = std::max(wave._myBestWaveIdx, wave.idx);
+        PlayerPrefEx::setClass("_myWaveData", wave);
+        balance.winCount += 1;
+        balance.lossCount = 0;
+    }
+    PlayerPrefEx::setClass("_myAutoBalData", balance);
+    playSound("effect_etc_win");
+}
+
+void MGStage::applyLoss() {
+    showResult();
+    UserData::_myAutoBalData.lossCount += 1;
+    UserData::_myAutoBalData.winCount = 0;
+    playSound("effect_etc_lose");
+}
+
+void MGStage::showResult() {
+    if (UIRootGame* screen = battleScreen()) setShown(screen->_resultObj.get(), true);
+    if (UIRootTopBar* bar = topBar()) bar->object().setActive(false);
+}
+
+// ---------------------------------------------------------------- between automatic waves
+
+void MGStage::afterVictory(wg::Component& background) {
+    if (UserData::_autoBattleOnOff != kAutoBattleOn || Global::_bDuringChampMode)
+        showResult();
+    else
+        nextAutoWave(background);
+    _bVictory = false;
+}
+
+void MGStage::nextAutoWave(wg::Component& background) {
+    MGGameStatistics::instance().initData();
+    initStageByAutoBattle();
+    if (MGGame* match = game(); match && match->_gHeroManager) match->_gHeroManager->setHerosToBase(eTeam::Team1);
+    Util::CallStopAllCoroutine(background);
+    _bAutoInstOn = false;
+    // The server's rules for interstitials between waves never reach this build: their dictionary stays empty.
+    if (DBLoader::gameVersion().BuildType == kTestBuild) _bAutoInstOn = askInterstitial();
+    if (!_bAutoInstOn) startWave();
+}
+
+// Asks the advertising service for an interstitial: true when it took one to show. The service empties its
+// loaded slot for a showing, so one still loaded afterwards was refused (too soon after the last one, or
+// advertisements removed), and the wave need not wait for it.
+bool MGStage::askInterstitial() {
+    AdsManager* ads = AdsManager::instance();
+    if (!ads || !ads->isInterstalAdsReady()) return false;
+    ads->ShowInterstitialAds();
+    if (ads->isInterstalAdsReady()) return false;
+    _interstitialAskTime = wg::Time::unscaledTime();
+    _interstitialShowing = false;
+    return true;
+}
+
+void MGStage::interstitialOpened() {
+    if (_bAutoInstOn) _interstitialShowing = true;
+}
+
+void MGStage::checkInterstitialWait() {
+    if (!_bAutoInstOn || _interstitialShowing) return;
+    if (wg::Time::unscaledTime() - _interstitialAskTime < kInterstitialOpenSeconds) return;
+    startWaitingWave();
+}
+
+void MGStage::resumeAfterInterstitial() {
+    if (!_bAutoInstOn) return;
+    if (UIRootTopBar* bar = topBar()) bar->setGameStatus();
+    startWaitingWave();
+}
+
+void MGStage::startWaitingWave() {
+    _bAutoInstOn = false;
+    _interstitialShowing = false;
+    startWave();
+}
+
+void MGStage::initStageByAutoBattle() {
+    if (auto* castle = dynamic_cast<CONBoss*>(getBaseEntity(eTeam::Team1))) castle->restoreMyHp();
+    MGGame* match = game();
+    if (match && match->_gTeamManager) match->_gTeamManager->removeBaseAttackers();
+    setFootmanToBase();
+    if (UIRootTopBar* bar = topBar()) {
+        bar->object().setActive(true);
+        setShown(bar->_bossHpBarObj.get(), false);
+    }
+    if (UIRootGame* screen = battleScreen()) setShown(screen->_waveBarObj.get(), true);
+    resetDecision();
+    UserData::_myAutoBalData.adsCount += 1;
+    Global::_bDuringStage = false;
+}

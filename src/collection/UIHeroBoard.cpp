@@ -1,0 +1,16 @@
+#include "collection/UIHeroBoard.h"
+
+#include "collection/UIShowHeroBtn.h"
+
+#include "engine/scene/Object.h"
+
+void UIHeroBoard::describe(wg::Describe& d) { d.ref("_grid", _grid); }
+
+void UIHeroBoard::onEnable() { RefreshTextColor(); }
+
+void UIHeroBoard::RefreshTextColor() {
+    wg::Object* grid = _grid.get();
+    if (!grid) return;
+    for (size_t i = 0; i < grid->childCount(); ++i)
+        if (auto* card = grid->child(i)->getComponent<UIShowHeroBtn>()) card->updateHeroData();
+}

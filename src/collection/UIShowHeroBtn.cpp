@@ -1,0 +1,290 @@
+#include "collection/UIShowHeroBtn.h"
+
+#include "battle/MGGame.h"
+#include "battle/MGStage.h"
+#include "collection/Purchases.h"
+#include "collection/UILevelUp.h"
+#include "collection/UpgradeCosts.h"
+#include "foundation/GameSceneClass.h"
+#include "foundation/Global.h"
+#include "foundation/MGRes.h"
+#include "foundation/Util.h"
+#include "gamedata/player/PlayerPrefEx.h"
+#include "gamedata/player/UserData.h"
+#include "lobby/LobbyShared.h"
+#include "lobby/UICursorData.h"
+#include "lobby/UIRootLobby.h"
+
+#include "engine/animation/SkeletonData.h"
+#include "engine/animation/SkeletonGraphic.h"
+#include "engine/scene/Object.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+constexpr const char* kLevelFormatId = "UI_Coll_Lv";
+constexpr const char* kEnhanceFormatId = "UI_Coll_EnhanceLv";
+constexpr const char* kPreviewAnimation = "Idle";
+constexpr const char* kDeckListKey = "_myHeroDeckList";
+
+MGStage* castleSide() {
+    MGGame* game = GameSceneClass::_gMGGame.get();
+    return game ? game->_gStageManager.get() : nullptr;
+}
+
+std::string faceOf(const std::string MGRes::*sprite) {
+    return MGRes::exists() ? MGRes::instance().*sprite : std::string();
+}
+
+void refreshLobbyColours() {
+    UIRootLobby* lobbyRoot = GameSceneClass::_gLobbyUiRoot.get();
+    if (lobbyRoot && lobbyRoot->object().activeInHierarchy()) lobbyRoot->RefreshBoardTextColor();
+}
+
+// The rig of a hero kind: one named after the kind, or the family rig of its name in lower case.
+const wg::SkeletonData* heroRig(ePrefabs kind) {
+    std::string name(enumName(kind));
+    if (auto found = Global::_SSdDic.find(name); found != Global::_SSdDic.end()) return found->second;
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    auto found = Global::_SSdDic.find(name);
+    return found != Global::_SSdDic.end() ? found->second : nullptr;
+}
+
+// The centre of an interface object on the canvas.
+wg::Vec2 canvasCentre(const wg::Object& object) {
+    wg::Rect r = wg::RectTransform::frameOf(&object).canvasRect();
+    return {r.x + r.w / 2, r.y + r.h / 2};
+}
+
+} // namespace
+
+void UIShowHeroBtn::describe(wg::Describe& d) {
+    d.ref("_txtName", _txtName);
+    d.ref("levelText", levelText);
+    d.ref("attackPowerText", attackPowerText);
+    d.ref("enhanceLvText", enhanceLvText);
+    d.ref("_txtNeedStone", _txtNeedStone);
+    d.ref("levelupOnBtnObj", levelupOnBtnObj);
+    d.ref("equipBtnObj", equipBtnObj);
+    d.ref("removeBtnObj", removeBtnObj);
+    d.ref("fixedBtnObj", fixedBtnObj);
+    d.ref("lockObj", lockObj);
+    d.ref("lockHeroBtn", lockHeroBtn);
+    d.ref("lockNameText", lockNameText);
+    d.ref("lockDetailText", lockDetailText);
+    d.ref("_btnEnhanceUp", _btnEnhanceUp);
+    d.ref("_goStoneLock", _goStoneLock);
+    d.ref("_txtStoneLock", _txtStoneLock);
+    d.field("_sprGrayBtn", _sprGrayBtn, wg::FieldKind::Sprite);
+}
+
+void UIShowHeroBtn::awake() {
+    lobby::rebind(_btnEnhanceUp.get(), this, [this] { OnClickEnhanceUp(); });
+    lobby::rebind(lockHeroBtn.get(), this, [this] { OnClickLockHero(); });
+    lobby::setShown(lockObj.get(), true);
+    if (UserData::_FirstReturn > 0) lobby::setShown(_goStoneLock.get(), false);
+    if (wg::Text* text = _txtStoneLock.get()) text->setTextId(kStoneLockTextId);
+}
+
+void UIShowHeroBtn::onEnable() {
+    if (object().name().find(kTemplateName) != std::string::npos) return;
+    updateHeroData();
+}
+
+void UIShowHeroBtn::updateHeroData2() { _kind = parseEnum<ePrefabs>(object().name()).value_or(ePrefabs::None); }
+
+HeroData* UIShowHeroBtn::record() const { return UserData::_myHeroData.find(_kind); }
+
+void UIShowHeroBtn::bindButton(wg::Object* buttonObject, void (UIShowHeroBtn::*handler)()) {
+    if (!buttonObject) return;
+    lobby::rebind(buttonObject->getComponent<wg::Button>(), this, [this, handler] { (this->*handler)(); });
+}
+
+void UIShowHeroBtn::InitHeroData(ePrefabs /*kind*/) {
+    updateHeroData2();
+    lobby::setShown(fixedBtnObj.get(), false);
+    std::string kindName(enumName(_kind));
+    if (wg::Text* name = _txtName.get()) name->setTextId(wg::formatText(kNameTextFormat, {kindName}));
+    if (wg::Object* levelButton = levelupOnBtnObj.get()) {
+        // One level at once, and the bubble for ten or a hundred at the same button.
+        lobby::rebind(levelButton->getComponent<wg::Button>(), this, [this] {
+            btnLevlup();
+            ShowLevelUpBtn();
+        });
+        if (wg::Object* price = levelButton->findDescendant(kPriceTextName))
+            levelupOnCostText = price->getComponent<wg::Text>();
+    }
+    for (auto [button, handler] : {std::pair{equipBtnObj.get(), &UIShowHeroBtn::btnClickEquip},
+                                   std::pair{removeBtnObj.get(), &UIShowHeroBtn::btnClickRemove}}) {
+        lobby::setShown(button, false);
+        bindButton(button, handler);
+        if (button && isPaladin())
+            if (auto* control = button->getComponent<wg::Button>()) control->setInteractable(false);
+    }
+    if (isPaladin()) lobby::setShown(fixedBtnObj.get(), true);
+    updateHeroData();
+    startPreview();
+    if (wg::Object* levelButton = levelupOnBtnObj.get()) levelButton->setName(kLevelButtonPrefix + kindName);
+}
+
+void UIShowHeroBtn::startPreview() {
+    wg::Object* preview = object().find(kPreviewPath);
+    auto* figure = preview ? preview->getComponent<wg::SkeletonGraphic>() : nullptr;
+    const wg::SkeletonData* rig = heroRig(_kind);
+    if (!figure || !rig) return;
+    figure->setSkeleton(rig->name());
+    if (figure->hasAnimation(kPreviewAnimation)) figure->play(kPreviewAnimation, true);
+    preview->setActive(false);
+    preview->setActive(true);
+}
+
+void UIShowHeroBtn::updateHeroData() {
+    updateHeroData2();
+    HeroData* hero = record();
+    if (!hero) return;
+    if (hero->_bOwned) lobby::setShown(lockObj.get(), false);
+    std::string kindName(enumName(_kind));
+    if (wg::Text* name = lockNameText.get()) name->setTextId(wg::formatText(kNameTextFormat, {kindName}));
+    if (wg::Text* detail = lockDetailText.get()) detail->setTextId(kLockDetailTextId);
+    _myHeroDt->getCharDB(kindName);
+    _myHeroDt->initData(hero->_myLv, hero->_enhanceLv, 0, 0, _kind);
+    myLv = hero->_myLv;
+    heroEnhanceLv = hero->_enhanceLv;
+    // The price of this level is stored before it is coloured, so that the colour always judges the price shown.
+    levelupCost = levelUpCost(kHeroCostRow, hero->_myLv);
+    hero->_levelUpCost = levelupCost;
+    refreshPriceColorText();
+    showDeckButtons(*hero);
+    refreshStatText();
+    SetEnhanceUI();
+}
+
+void UIShowHeroBtn::refreshPriceColorText() {
+    bool affordable = UserData::_myRealGold > 0 && affords(UserData::_myRealGold, levelupCost);
+    if (wg::Object* levelButton = levelupOnBtnObj.get())
+        lobby::setFace(levelButton->getComponent<wg::Button>(),
+                       faceOf(affordable ? &MGRes::_greenBtn : &MGRes::_grayBtn));
+    lobby::paintPrice(levelupOnCostText.get(), affordable);
+}
+
+void UIShowHeroBtn::showDeckButtons(const HeroData& hero) {
+    bool inDeck = hero._myDeckNum > 0;
+    lobby::setShown(removeBtnObj.get(), inDeck);
+    lobby::setShown(equipBtnObj.get(), !inDeck);
+    if (!isPaladin()) return;
+    // The Paladin is always in the deck; the card says nothing about it.
+    lobby::setShown(equipBtnObj.get(), false);
+    lobby::setShown(removeBtnObj.get(), false);
+    lobby::setShown(fixedBtnObj.get(), false);
+}
+
+void UIShowHeroBtn::refreshStatText() {
+    lobby::setText(enhanceLvText.get(), lobby::textWith(kEnhanceFormatId, heroEnhanceLv));
+    lobby::setText(attackPowerText.get(), Util::GetNumberByKMBT(_myHeroDt->getAttackDamage()));
+    lobby::setText(levelText.get(), lobby::textWith(kLevelFormatId, myLv));
+    lobby::setText(levelupOnCostText.get(), Util::GetNumberByKMBT(levelupCost));
+}
+
+void UIShowHeroBtn::SetEnhanceUI() {
+    double price = heroEnhanceCost(_kind);
+    bool affordable = affords(UserData::_myRealEnhanceStone, price);
+    lobby::setText(_txtNeedStone.get(), Util::GetNumberByKMBT(price));
+    lobby::paintPrice(_txtNeedStone.get(), affordable);
+    lobby::setFace(_btnEnhanceUp.get(), affordable ? faceOf(&MGRes::_enhanceBtn) : _sprGrayBtn);
+}
+
+void UIShowHeroBtn::btnLevlup() {
+    if (!affords(UserData::_myRealGold, levelupCost)) return;
+    lobby::playSound("effect_etc_coin");
+    if (!buyHeroLevels(_kind, 1, levelupCost)) return;
+    afterLevels(false);
+}
+
+void UIShowHeroBtn::afterLevels(bool closeBubble) {
+    if (const HeroData* hero = record()) levelupCost = hero->_levelUpCost;
+    refreshLobbyColours();
+    updateHeroData();
+    if (UILevelUp* bubble = GameSceneClass::_gLevelUpBtn.get(); bubble && closeBubble) bubble->OnClose();
+}
+
+void UIShowHeroBtn::ShowLevelUpBtn() {
+    UILevelUp* bubble = GameSceneClass::_gLevelUpBtn.get();
+    wg::Object* levelButton = levelupOnBtnObj.get();
+    if (!bubble || !levelButton) return;
+    wg::Vec2 at = canvasCentre(*levelButton);
+    wg::Weak<UIShowHeroBtn> self(this);
+    bubble->OnShow(
+        at.x, at.y, 0, _kind,
+        [self] {
+            if (UIShowHeroBtn* card = self.get()) card->OnCallbackLv10();
+        },
+        [self] {
+            if (UIShowHeroBtn* card = self.get()) card->OnCallbackLv100();
+        },
+        [self] {
+            if (UIShowHeroBtn* card = self.get()) card->OnCallBackEnd();
+        },
+        levelButton->name());
+}
+
+void UIShowHeroBtn::OnCallbackLv10() { buyFromBubble(false); }
+
+void UIShowHeroBtn::OnCallbackLv100() { buyFromBubble(true); }
+
+// The bubble has checked the gold against the price it shows; that price is what is paid.
+void UIShowHeroBtn::buyFromBubble(bool hundred) {
+    UILevelUp* bubble = GameSceneClass::_gLevelUpBtn.get();
+    if (!bubble) return;
+    std::int32_t levels = hundred ? bubble->_upCnt100 : bubble->_upCnt10;
+    std::int32_t price = hundred ? bubble->_priceLv100 : bubble->_priceLv10;
+    if (!buyHeroLevels(_kind, levels, price)) return;
+    afterLevels(hundred || levels != kBulkTen);
+}
+
+void UIShowHeroBtn::btnClickEquip() {
+    lobby::playSound("fx_click_02");
+    UICursorData::_pickHeroName = _kind;
+    auto& deck = UserData::_myHeroDeckList;
+    if (static_cast<std::int32_t>(deck.size()) >= UIRootLobby::kHeroDeckMax) return;
+    if (std::find(deck.begin(), deck.end(), _kind) != deck.end()) return; // a hero stands in the deck once
+    deck.push_back(_kind);
+    PlayerPrefEx::setList(kDeckListKey, deck);
+    if (MGStage* stage = castleSide()) stage->addHero(_kind);
+    if (UIRootLobby* lobbyRoot = GameSceneClass::_gLobbyUiRoot.get())
+        lobbyRoot->SetHeroFaceCut(std::string(enumName(_kind)), true);
+    updateHeroData();
+}
+
+void UIShowHeroBtn::btnClickRemove() {
+    UICursorData::_pickHeroName = _kind;
+    auto& deck = UserData::_myHeroDeckList;
+    deck.erase(std::remove(deck.begin(), deck.end(), _kind), deck.end());
+    PlayerPrefEx::setList(kDeckListKey, deck);
+    if (MGStage* stage = castleSide()) stage->delHero(_kind);
+    if (UIRootLobby* lobbyRoot = GameSceneClass::_gLobbyUiRoot.get())
+        lobbyRoot->SetHeroFaceCut(std::string(enumName(_kind)), false);
+    if (HeroData* hero = record()) hero->_myDeckNum = 0;
+    saveHeroes();
+    updateHeroData();
+    lobby::playSound("fx_click_02");
+}
+
+void UIShowHeroBtn::OnClickEnhanceUp() {
+    if (!buyHeroEnhance(_kind)) return;
+    UICursorData::_pickHeroName = _kind;
+    updateHeroData();
+    refreshLobbyColours();
+    lobby::playSound("vm_sfx_main_levelup");
+}
+
+void UIShowHeroBtn::OnClickLockHero() {
+    wg::Weak<UIShowHeroBtn> self(this);
+    Util::CallFuncAfterTime(kLockTapGuard, [self] {
+        if (UIShowHeroBtn* card = self.get()) card->_lockBtn = false;
+    });
+    if (_lockBtn || UserData::_TownOpen <= 0) return;
+    _lockBtn = true;
+    // Heroes are hired at the guild; the town's screens lead there once the town stands beside the lobby.
+}

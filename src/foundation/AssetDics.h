@@ -1,0 +1,28 @@
+#pragma once
+// The asset dictionaries of the static state and how they are filled: each is handed every asset of one folder
+// and keys it by the asset's own name; a name already present keeps its first asset, across folders too.
+// Folders are written with "{0}" for the separator: "prefabs{0}ui{0}".
+#include <string>
+#include <string_view>
+#include <vector>
+
+class AssetDics {
+public:
+    AssetDics() = delete;
+
+    // A folder format with its separator filled in.
+    static std::string folder(std::string_view format, std::string_view slash);
+    // The asset's own name: the part after its folders.
+    static std::string_view ownName(std::string_view asset);
+
+    // The names of every template, sprite or skeleton directly in a folder (templates and sprites also below it).
+    static std::vector<std::string> templatesIn(const std::string& folder);
+    static std::vector<std::string> spritesIn(const std::string& folder);
+    static std::vector<std::string> skeletonsIn(const std::string& folder);
+
+    // A template must be named after a kind; one that is not stops, naming it.
+    static void setPrefabDic(const std::vector<std::string>& templates);
+    static void setSpriteDic(const std::vector<std::string>& sprites);
+    static void setSSDataAssetDic(const std::vector<std::string>& skeletons);
+    static void setSkelBldgAssetDic(const std::vector<std::string>& skeletons);
+};

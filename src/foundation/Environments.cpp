@@ -1,0 +1,5 @@
+#include "foundation/Environments.h"
+
+#include "gamedata/player/UserTownData.h"
+
+void Environments::UpdateMaxWp() { UpdateMaxWp(UserTownData::GetManaMaxUpgradeCnt()); }

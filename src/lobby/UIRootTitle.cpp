@@ -1,0 +1,29 @@
+#include "lobby/UIRootTitle.h"
+
+#include "foundation/AssetDics.h"
+#include "foundation/MGScene.h"
+#include "foundation/MGSound.h"
+#include "foundation/UIGameAwake.h"
+#include "foundation/Util.h"
+
+#include "engine/scene/Object.h"
+
+void UIRootTitle::awake() {
+    _sb.clear();
+    myAni = getComponent<wg::Animator>();
+}
+
+void UIRootTitle::start() {
+    MGSound::instance().playEff(kIntroSound);
+    if (wg::Animator* ani = myAni.get()) ani->setTrigger(kStartTrigger);
+    Util::CallFuncAfterChangedAnimEnd(*this, myAni.get(), [this] { introDone(); });
+}
+
+void UIRootTitle::introDone() {
+    loadGamePrefDic();
+    MGScene::instance().changeSceneWithLoading(eSceneName::Lobby);
+}
+
+void UIRootTitle::loadGamePrefDic() {
+    AssetDics::setPrefabDic(AssetDics::templatesIn(AssetDics::folder(UIGameAwake::kGamePrefabFolder, _folderSlash)));
+}

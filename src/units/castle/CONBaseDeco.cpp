@@ -1,0 +1,6 @@
+#include "units/castle/CONBaseDeco.h"
+
+void CONBaseDeco::awake() {
+    CONCharacter::awake();
+    changeAnimationWithBase();
+}

@@ -1,0 +1,51 @@
+#include "units/castle/CONHpGauge.h"
+
+#include "foundation/Environments.h"
+#include "units/core/CONCharacter.h"
+
+#include "engine/scene/Object.h"
+
+#include <algorithm>
+
+void CONHpGauge::describe(wg::Describe& d) {
+    CONEntity::describe(d);
+    d.ref("_myGaugeSp", _myGaugeSp);
+    d.ref("_myGaugeBgSp", _myGaugeBgSp);
+}
+
+void CONHpGauge::awake() {
+    CONEntity::awake();
+    if (wg::SpriteRenderer* bar = _myGaugeSp.get()) _myGaugeTs = &bar->object();
+}
+
+void CONHpGauge::InitHp(CONCharacter& owner) {
+    object().setLocalScale(wg::Vec2{1, 1});
+    _parentChar = &owner;
+    setHp(owner._myCharDt.getHP(), owner._myCurHP);
+    _pPrevHp = owner._myCharDt.getHP();
+}
+
+void CONHpGauge::update() {
+    CONEntity::update();
+    CONCharacter* owner = _parentChar.get();
+    if (!owner || owner->_myCurHP == _pPrevHp) return;
+    setHp(owner->_myCharDt.getHP(), owner->_myCurHP);
+    _pPrevHp = owner->_myCurHP;
+}
+
+// The colours are only written when the gauge changes between shown and hidden.
+void CONHpGauge::setHp(float maxHp, float curHp) {
+    float ratio = maxHp > 0 ? std::clamp(curHp / maxHp, 0.0f, 1.0f) : 0.0f;
+    CONCharacter* owner = _parentChar.get();
+    bool enemy = owner && owner->_myTeam == eTeam::Team2;
+    wg::SpriteRenderer* bg = _myGaugeBgSp.get();
+    wg::SpriteRenderer* bar = _myGaugeSp.get();
+    bool full = ratio >= 1;
+    if (bg && bg->alpha() != (full ? 0.0f : 1.0f)) {
+        bg->setColor(full ? Environments::_colorBlackAlpha : Environments::_colorBlack);
+        if (bar)
+            bar->setColor(full ? (enemy ? Environments::_colorRedAlpha : Environments::_colorGreenAlpha)
+                               : (enemy ? Environments::_colorRed : Environments::_colorGreen));
+    }
+    if (wg::Object* ts = _myGaugeTs.get()) ts->setLocalScale(wg::Vec2{ratio, 1});
+}

@@ -1,0 +1,117 @@
+#include "units/projectiles/CONArrow.h"
+
+#include "battle/MGGame.h"
+#include "battle/MGStage.h"
+#include "foundation/GameSceneClass.h"
+#include "foundation/Global.h"
+#include "foundation/MGPool.h"
+
+#include "engine/scene/Object.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// The distance tiers of the bowmen's arc: far shots fly fast and flat, near and low ones slow and high.
+constexpr float kFar = 11, kNear = 5, kHigh = 5;
+
+float playerCastleX() {
+    MGGame* game = GameSceneClass::_gMGGame.get();
+    MGStage* stage = game ? game->_gStageManager.get() : nullptr;
+    CONEntity* castle = stage ? stage->getBaseEntity(eTeam::Team1) : nullptr;
+    return castle ? castle->position().x : 0;
+}
+
+float degrees(float radians) { return radians * 180 / std::numbers::pi_v<float>; }
+
+} // namespace
+
+ePrefabs CONArrow::brokenKindOf(ePrefabs kind) {
+    switch (kind) {
+    case ePrefabs::NewburyArrow:
+        return ePrefabs::BrokenArrowNewbury;
+    case ePrefabs::Minion_Bow_Arrow:
+        return ePrefabs::BrokenArrowMinion;
+    case ePrefabs::NewburyArrowSkill:
+        return ePrefabs::BrokenArrowNewburySkill;
+    default:
+        return ePrefabs::None;
+    }
+}
+
+// The factors scale the aim's x itself, not a distance.
+CONArrow::Tier CONArrow::tierFor(float fromCastle, float aimX, float aimY) {
+    constexpr float kFarLowAim = 0.7f, kLowAim = 1.1f, kNearLowAim = 1.3f;
+    if (fromCastle >= kFar) return {30, 1, aimY <= kHigh ? aimX * kFarLowAim : aimX};
+    if (aimY > kHigh) return fromCastle < kNear ? Tier{10, 2.5f, aimX} : Tier{20, 1.5f, aimX};
+    if (fromCastle < kNear) return {15, 1, aimX * kLowAim * kNearLowAim};
+    return {25, 0.8f, aimX * kLowAim};
+}
+
+void CONArrow::awake() {
+    CONProjectile::awake();
+    _broken = brokenKindOf(_myKind);
+}
+
+// The side follows the target's own x; the rise is worked out with the tier's speed alone.
+void CONArrow::shoot(wg::Vec3 targetVec, eTeam inTeam, const HitDataRef& inData, ePrefabs inEff) {
+    CONProjectile::shoot(targetVec, inTeam, inData, inEff);
+    _hitData = inData;
+    setTeam(inTeam);
+    _myTargetPos = targetVec;
+    Tier tier = tierFor(std::abs(playerCastleX() - targetVec.x), targetVec.x, targetVec.y);
+    _xVel = tier.xVel;
+    _distanceVel = tier.distanceVel;
+    _myTargetPos.x = tier.aimX;
+    switchAttackBox(true);
+    wg::Vec3 centre = _originPos;
+    _myVelocity = {sideOf(targetVec.x, centre.x) * _xVel * _distanceVel,
+                   Global::getYvel(_myTargetPos.x, centre.x, _xVel), 0};
+    turnSprite();
+    _bStop = false;
+}
+
+void CONArrow::update() {
+    CONEntity::update();
+    fall();
+    if (_bStop) return;
+    turnSprite();
+    landingTest(kLandBelowAim);
+}
+
+void CONArrow::turnSprite() {
+    if (wg::Object* sprite = _mySpriteTs.get())
+        sprite->setLocalRotation(degrees(std::atan2(_myVelocity.y, _myVelocity.x)));
+}
+
+bool CONArrow::headsLeft() const {
+    const wg::Object* sprite = _mySpriteTs.get();
+    float angle = sprite ? sprite->rotation() : degrees(std::atan2(_myVelocity.y, _myVelocity.x));
+    angle = std::fmod(angle, 360.0f);
+    if (angle < 0) angle += 360;
+    return angle >= 90 && angle < 270;
+}
+
+void CONArrow::landingTest(float below) {
+    wg::Vec3 p = position();
+    bool left = headsLeft();
+    bool passed = (left && _myTargetPos.x >= p.x) || (!left && _myTargetPos.x <= p.x);
+    if (!passed || p.y > _myTargetPos.y - below || _bStop || _myVelocity.y >= 0) return;
+    _bStop = true;
+    _myVelocity = {};
+    if (_broken != ePrefabs::None)
+        if (MGPool* pool = GameSceneClass::_gMGPool.get()) {
+            CONEntity& broken = pool->createObj(_broken, p);
+            if (const wg::Object* sprite = _mySpriteTs.get()) {
+                broken.object().setLocalScale(sprite->localScale());
+                broken.object().setLocalRotation(sprite->localRotation());
+            }
+        }
+    remove();
+}
+
+void CONArrow::attackSuccess() {
+    ++_myHitCurCount;
+    if (_myHitCurCount >= getMaxHit()) remove();
+}

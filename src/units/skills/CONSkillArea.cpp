@@ -1,0 +1,49 @@
+#include "units/skills/CONSkillArea.h"
+
+#include "foundation/Environments.h"
+#include "foundation/Util.h"
+#include "units/heroes/CONHero.h"
+
+#include "engine/scene/Object.h"
+
+CONSkillArea::CONSkillArea(AreaSkillStyle style) : CONSkill(style.skill), _area(std::move(style)) {}
+
+void CONSkillArea::describe(wg::Describe& d) {
+    CONSkill::describe(d);
+    d.field("_exploRange", _exploRange);
+    d.field("_exploCenter", _exploCenter);
+    _extra.describe(d);
+}
+
+void CONSkillArea::awake() {
+    CONSkill::awake();
+    if (_area.fixedSize > 0) _exploRange = _area.fixedSize;
+    _skillHit = makeSkillHit();
+}
+
+wg::Vec3 CONSkillArea::boxPoint() const {
+    CONHero* owner = hero();
+    switch (_area.place) {
+    case eBoxPlace::SkillTarget:
+        return owner ? owner->_skillTargetPos : wg::Vec3{};
+    case eBoxPlace::HeroCentre:
+        return owner ? owner->getCenter() : wg::Vec3{};
+    case eBoxPlace::ScreenCentre:
+        return Environments::_screenCenter;
+    }
+    return {};
+}
+
+wg::Vec2 CONSkillArea::boxSize() const { return {_exploRange, _exploRange}; }
+
+// The power is read once, at the shot: every wave deals the same record. The cool-down starts with the first wave.
+wg::Routine CONSkillArea::skill00() {
+    _skillHit->_attackPower = skillPower();
+    skillDone();
+    for (int wave = 0; wave < _area.waves; ++wave) {
+        if (wave > 0) co_await wg::seconds(_area.waveGap);
+        shootBox(_skillHit, boxPoint(), _area.effect, _exploCenter, boxSize(), _area.life);
+    }
+    if (_area.quake > 0) startRoutine(Util::earthQuake(_area.quake), "earthQuake");
+    co_await wg::nextFrame();
+}

@@ -1,0 +1,340 @@
+// The lobby as the game builds it, headless: each of the sixteen lobby buttons runs its own command, the main
+// frame stands in when the lobby first shows and a tap on the lit tab slides it out and back, and the top bar's
+// pause button stops and restarts the game at the speed chosen before.
+#include "app/Game.h"
+#include "collection/UpgradeCosts.h"
+#include "foundation/Environments.h"
+#include "foundation/GameSceneClass.h"
+#include "foundation/Global.h"
+#include "foundation/MGLayer.h"
+#include "foundation/MGSound.h"
+#include "foundation/PlaySpeedChanger.h"
+#include "foundation/UIGameAwake.h"
+#include "gamedata/player/PlayerPrefEx.h"
+#include "gamedata/player/UserData.h"
+#include "lobby/UICastleBoard.h"
+#include "lobby/UICursorData.h"
+#include "lobby/UIPopupNotify.h"
+#include "lobby/UIRootLobby.h"
+#include "lobby/UIRootTopBar.h"
+#include "lobby/WaveCheck.h"
+
+#include "engine/TempFolder.h"
+#include "engine/core/Time.h"
+#include "engine/platform/App.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using B = UIRootLobby::eLobbyButtons;
+
+struct LobbyTest : ::testing::Test {
+    wg::test::TempFolder save;
+    std::unique_ptr<wg::App> app;
+
+    LobbyTest() {
+        setenv("WG_BAKED", WG_TEST_BAKED_DIR, 1);
+        setenv("WG_CONTENT", WG_TEST_CONTENT_DIR, 1);
+        UIGameAwake::bInitGame = false;
+        Global::_prefabDic.clear();
+        game::registerGameComponents();
+        wg::AppOptions options;
+        options.headless = true;
+        options.sound = false;
+        options.seed = 1;
+        options.saveDir = save.path();
+        options.clock = 1'767'614'400;
+        options.language = "en";
+        options.firstScene = game::kFirstScene;
+        app = std::make_unique<wg::App>(std::move(options));
+        EXPECT_TRUE(until([] { return GameSceneClass::_gLobbyUiRoot && GameSceneClass::_gTopBarUiRoot; }, 30));
+        // The new player's gift covers the lobby until it is claimed; these cases are about what lies under it.
+        if (wg::Object* gift = lobby().firstRewardPopupObj.get()) gift->setActive(false);
+        frames(0.5);
+    }
+    ~LobbyTest() override {
+        app.reset();
+        PlayerPrefEx::setStore(nullptr);
+        UIGameAwake::bInitGame = false;
+    }
+
+    bool until(const std::function<bool()>& done, double seconds = 5) {
+        for (int i = 0; i < seconds * 60; ++i) {
+            if (done()) return true;
+            app->frame(wg::App::kStepSeconds);
+        }
+        return done();
+    }
+    void frames(double seconds) {
+        for (double t = 0; t < seconds; t += wg::App::kStepSeconds) app->frame(wg::App::kStepSeconds);
+    }
+    void tapAt(wg::Object& object) {
+        wg::Vec2 at = object.rect()->rect().center();
+        app->events().pointerMove(at);
+        app->events().pointerDown(at);
+        app->frame(wg::App::kStepSeconds);
+        app->events().pointerUp(at);
+        app->frame(wg::App::kStepSeconds);
+    }
+
+    UIRootLobby& lobby() { return *GameSceneClass::_gLobbyUiRoot; }
+    UIRootTopBar& topBar() { return *GameSceneClass::_gTopBarUiRoot; }
+    wg::Object& buttonObject(B value) { return lobby().button(value)->object(); }
+    float frameX() { return lobby().mainFrameObj->localPosition().x; }
+    // The clip of the effect played last, and how many effects have played at all.
+    const std::string& lastEffect() {
+        MGSound& sound = MGSound::instance();
+        return sound._effSource[(sound._effIdx + sound._effMaxNum - 1) % sound._effMaxNum].myName;
+    }
+    std::int32_t effectCursor() { return MGSound::instance()._effIdx; }
+    // A hidden stand-in for a popup that a later part of the game brings.
+    wg::Object& marker(wg::Ref<wg::Object>& into, const char* name) {
+        wg::Object& o = app->world().createObject(name, &lobby().object(), false);
+        o.setActive(false);
+        into.set(&o);
+        return o;
+    }
+    // Tower placing, as a tower card's equip starts it.
+    void pickTower(ePrefabs kind) {
+        UserData::_myTowerData[kind]._bOwned = true;
+        UICursorData::_pickTowerName = kind;
+        lobby().btnClickBackShadowWindow();
+    }
+};
+
+TEST_F(LobbyTest, TheSixteenButtonsAreNamedAfterTheirValuesInTheirOrder) {
+    ASSERT_EQ(lobby()._myButtons.size(), static_cast<std::size_t>(UIRootLobby::kLobbyButtonCount));
+    for (int i = 0; i < UIRootLobby::kLobbyButtonCount; ++i) {
+        auto value = static_cast<B>(i);
+        ASSERT_NE(lobby().button(value), nullptr) << i;
+        EXPECT_EQ(buttonObject(value).name(), UIRootLobby::buttonName(value));
+        EXPECT_EQ(UIRootLobby::buttonFromName(UIRootLobby::buttonName(value)), i);
+    }
+}
+
+TEST_F(LobbyTest, EachButtonRunsItsCommand) {
+    UserData::_myRealGold = 1'000'000;
+    UserData::_myRealEnhanceStone = 1'000'000;
+    struct Case {
+        B button;
+        std::function<void()> arrange;
+        std::function<void()> check;
+    };
+    std::int32_t gateLevel = 0, cursor = 0;
+    double gold = 0;
+    wg::Object* shown = nullptr;
+    std::vector<Case> cases = {
+        {B::UpgradeGate, [&] { gateLevel = UserData::_GateLevel, gold = UserData::_myRealGold; },
+         [&] {
+             EXPECT_EQ(UserData::_GateLevel, gateLevel + 1);
+             EXPECT_EQ(PlayerPrefEx::getInt("_GateLevel"), gateLevel + 1) << "saved with the payment";
+             EXPECT_DOUBLE_EQ(UserData::_myRealGold, gold - levelUpCost(kGateCostRow, gateLevel));
+             EXPECT_EQ(lastEffect(), "effect_etc_coin");
+         }},
+        {B::GateEnhance, [&] { gold = UserData::_myRealEnhanceStone; },
+         [&] {
+             EXPECT_EQ(UserData::_myGateData.enhanceLv, 1);
+             EXPECT_EQ(PlayerPrefEx::getClass<GateData>("_myGateData").value_or(GateData{}).enhanceLv, 1);
+             EXPECT_DOUBLE_EQ(UserData::_myRealEnhanceStone, gold - enhanceCost(kGateEnhanceIndex, 0));
+             EXPECT_EQ(lastEffect(), "vm_sfx_main_levelup");
+         }},
+        {B::UpgradeBowman, [&] { cursor = effectCursor(), gold = UserData::_myRealGold; },
+         [&] {
+             EXPECT_EQ(effectCursor(), cursor) << "nothing at all, not even a sound";
+             EXPECT_DOUBLE_EQ(UserData::_myRealGold, gold);
+         }},
+        {B::PickGate,
+         [&] {
+             lobby().tglHero->setIsOn(true);
+             lobby().setAniMainFrmUi(true);
+         },
+         [&] {
+             EXPECT_TRUE(lobby().tglBase->isOn());
+             EXPECT_FALSE(lobby().bMainFrameHide) << "the castle board slides in";
+         }},
+        {B::TowerPickClose,
+         [&] {
+             std::size_t frameAt = lobby().mainFrameObj->siblingIndex();
+             pickTower(ePrefabs::RedCannon1);
+             EXPECT_LT(lobby().mainFrameObj->siblingIndex(), lobby().towerEquipShadowObj->siblingIndex());
+             cursor = static_cast<std::int32_t>(frameAt);
+         },
+         [&] {
+             EXPECT_EQ(lobby().mainFrameObj->siblingIndex(), static_cast<std::size_t>(cursor)) << "back in its place";
+             EXPECT_FALSE(lobby().towerEquipShadowObj->activeSelf());
+             EXPECT_TRUE(lobby()._clickBtnGroup1->activeSelf());
+             EXPECT_FALSE(lobby().bMainFrameHide) << "the frame that placing slid out comes back";
+         }},
+        {B::TowerBuild, [&] { lobby().subPopupObj->setActive(true); },
+         [&] { EXPECT_FALSE(lobby().subPopupObj->activeSelf()); }},
+        {B::TowerSort, [&] { cursor = effectCursor(); },
+         [&] {
+             EXPECT_NE(effectCursor(), cursor);
+             EXPECT_EQ(lastEffect(), "fx_click_02");
+         }},
+        {B::TowerRemove, [&] { shown = &marker(lobby()._towerRemovePopupObj, "RemovePopup"); },
+         [&] { EXPECT_TRUE(shown->activeSelf()); }},
+        {B::Return,
+         [&] {
+             shown = &marker(lobby()._returnPopupObj, "ReturnPopup");
+             UserData::_myWaveData.idx = std::max(2, checkWave(eWaveCheck::Return));
+         },
+         [&] { EXPECT_TRUE(shown->activeSelf()); }},
+    };
+    for (int slot = 0; slot < 6; ++slot) {
+        auto kind = static_cast<ePrefabs>(static_cast<int>(ePrefabs::RedCannon1) + slot);
+        cases.push_back({static_cast<B>(static_cast<int>(B::PickTop1) + slot), [&, kind] { pickTower(kind); },
+                         [&, kind, slot] {
+                             EXPECT_EQ(UserData::_myTowerDeckList[static_cast<std::size_t>(slot)], kind);
+                             EXPECT_EQ(UserData::_myTowerData[kind]._myDeckNum, slot + 1);
+                             EXPECT_EQ(PlayerPrefEx::getList<ePrefabs>("_myTowerDeckList"), UserData::_myTowerDeckList);
+                             EXPECT_FALSE(lobby().towerEquipShadowObj->activeSelf()) << "placing ends with the tap";
+                         }});
+    }
+    // Last: the match start takes the lobby away.
+    cases.push_back({B::Battle, [] {},
+                     [&] {
+                         EXPECT_EQ(lastEffect(), "fx_click_02");
+                         EXPECT_TRUE(
+                             until([] { return GameSceneClass::_gGameUiRoot && !GameSceneClass::_gLobbyUiRoot; }));
+                         EXPECT_EQ(Global::_nowGameMode, eNowGameMode::BattleGround);
+                     }});
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(UIRootLobby::buttonName(c.button));
+        c.arrange();
+        lobby().btnClick(&buttonObject(c.button));
+        c.check();
+    }
+}
+
+TEST_F(LobbyTest, ACommandThatIsNotYetOpenDoesNothing) {
+    wg::Object& popup = marker(lobby()._returnPopupObj, "ReturnPopup");
+    UserData::_myWaveData.idx = 1;
+    UserData::_FirstReturn = 1;
+    lobby().btnClick(&buttonObject(B::Return));
+    EXPECT_FALSE(popup.activeSelf()) << "no return from the first wave, even after a return";
+
+    UserData::_myRealGold = 0;
+    std::int32_t level = UserData::_GateLevel;
+    lobby().btnClick(&buttonObject(B::UpgradeGate));
+    EXPECT_EQ(UserData::_GateLevel, level);
+
+    // A slot tap outside placing only opens the tower tab.
+    lobby().btnClick(&buttonObject(B::PickTop1));
+    EXPECT_TRUE(lobby().tglTower->isOn());
+    EXPECT_EQ(UserData::_myTowerDeckList[0], ePrefabs::None);
+}
+
+TEST_F(LobbyTest, ATowerPlacedOnAnOccupiedSlotSendsTheOldOneBackAndMovesFromItsOwnSlot) {
+    pickTower(ePrefabs::RedCannon1);
+    lobby().equipTower(0);
+    pickTower(ePrefabs::BlueFrost1);
+    lobby().equipTower(0);
+    EXPECT_EQ(UserData::_myTowerData[ePrefabs::RedCannon1]._myDeckNum, 0);
+    EXPECT_EQ(UserData::_myTowerDeckList[0], ePrefabs::BlueFrost1);
+
+    // The same tower put on another slot leaves the first one instead of standing twice.
+    pickTower(ePrefabs::BlueFrost1);
+    lobby().equipTower(1);
+    EXPECT_EQ(UserData::_myTowerDeckList[0], ePrefabs::None);
+    EXPECT_EQ(UserData::_myTowerDeckList[1], ePrefabs::BlueFrost1);
+    EXPECT_EQ(UserData::_myTowerData[ePrefabs::BlueFrost1]._myDeckNum, 2);
+
+    UICursorData::_pickTowerName = ePrefabs::BlueFrost1;
+    lobby().removeTower();
+    EXPECT_EQ(UserData::_myTowerDeckList[1], ePrefabs::None);
+    lobby().removeTower(); // on no slot any more: nothing to take off
+    EXPECT_EQ(UserData::_myTowerData[ePrefabs::BlueFrost1]._myDeckNum, 0);
+}
+
+TEST_F(LobbyTest, TheMainFrameStandsInWhenFirstShownAndTheLitTabSlidesItOutAndBack) {
+    EXPECT_FALSE(lobby().bMainFrameHide);
+    EXPECT_FLOAT_EQ(frameX(), UIRootLobby::kFrameInX);
+    wg::Object& castleTab = *lobby().tabBtnBaseObj;
+    tapAt(castleTab);
+    frames(0.3);
+    EXPECT_TRUE(lobby().bMainFrameHide);
+    EXPECT_FLOAT_EQ(frameX(), UIRootLobby::kFrameOutX);
+    EXPECT_TRUE(lobby().tglBase->isOn()) << "the tapped tab stays lit";
+    tapAt(castleTab);
+    frames(0.3);
+    EXPECT_FALSE(lobby().bMainFrameHide);
+    EXPECT_FLOAT_EQ(frameX(), UIRootLobby::kFrameInX) << "back where it stood at first";
+
+    // Another tab while the frame stands in changes the board only.
+    tapAt(*lobby().tabBtnHeroObj);
+    frames(0.3);
+    EXPECT_FALSE(lobby().bMainFrameHide);
+    EXPECT_TRUE(lobby().object().find("MainFrame/Boards/Heroes")->activeSelf());
+    EXPECT_FALSE(lobby().object().find("MainFrame/Boards/Castle")->activeSelf());
+}
+
+TEST_F(LobbyTest, ThePauseButtonStopsTheGameAndResumesAtTheSpeedChosenBefore) {
+    UIRootTopBar& bar = topBar();
+    wg::Object& panel = *bar._pausePopupObj;
+    wg::RectTransform& rect = *panel.rect();
+    Global::_gameStat = eGameStatus::Playing;
+    PlaySpeedChanger::Set(2);
+
+    bar.btnClickPause();
+    EXPECT_EQ(Global::_gameStat, eGameStatus::Paused);
+    EXPECT_FLOAT_EQ(wg::Time::timeScale(), 0);
+    EXPECT_TRUE(panel.activeSelf());
+    EXPECT_EQ(rect.offsetMin(), (wg::Vec2{0, 0})) << "on screen";
+
+    bar.btnClickPause();
+    EXPECT_EQ(Global::_gameStat, eGameStatus::Playing);
+    EXPECT_FLOAT_EQ(wg::Time::timeScale(), 2);
+    EXPECT_FALSE(panel.activeSelf());
+    EXPECT_EQ(rect.offsetMin(), Environments::_screenHalf) << "parked off screen again";
+
+    // Any status but playing resumes, a tutorial's too.
+    Global::_gameStat = eGameStatus::Tutorial;
+    bar.setGameStatus();
+    EXPECT_EQ(Global::_gameStat, eGameStatus::Playing);
+    EXPECT_FALSE(panel.activeSelf());
+}
+
+TEST_F(LobbyTest, TheNoticeTakesTheBackKeyOnlyOnceItHasArrived) {
+    UIPopupNotify& notice = *lobby().notifyPopupObj->getComponent<UIPopupNotify>();
+    notice.setTutorialData(eTutorialKind::TowerLvup);
+    EXPECT_EQ(notice._detailInfoText->text(), Global::getText("UI_Tutorial_WaveClear4"));
+    EXPECT_TRUE(notice._notifyIcons[4]->activeSelf());
+    EXPECT_FALSE(notice._notifyIcons[0]->activeSelf());
+    frames(0.2);
+    MGLayer::instance().TopLayerClose();
+    frames(0.8);
+    EXPECT_TRUE(notice.object().activeSelf()) << "the key met the notice while it slid in";
+    EXPECT_TRUE(notice._closeBtn->object().activeSelf());
+    MGLayer::instance().TopLayerClose();
+    frames(0.8);
+    EXPECT_FALSE(notice.object().activeSelf());
+}
+
+TEST_F(LobbyTest, StoneLocksCoverTheGatesEnhancementUntilTheFirstReturn) {
+    auto& board = *lobby()._lobbyBoards[0];
+    auto& castle = dynamic_cast<UICastleBoard&>(board);
+    ASSERT_GT(castle._lockList.size(), 0u);
+    castle.CellLockCheck();
+    EXPECT_TRUE(castle._lockList[0]->activeSelf());
+    EXPECT_EQ(castle._txtLockList[0]->text(), Global::getText(UICastleBoard::kLockTextId));
+    UserData::_FirstReturn = 1;
+    castle.CellLockCheck();
+    for (const auto& lock : castle._lockList) EXPECT_FALSE(lock->activeSelf());
+}
+
+} // namespace

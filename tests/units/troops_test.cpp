@@ -1,0 +1,70 @@
+// The castle's troops from their shipped templates: footmen wait at the base until the battle lets them out and
+// never hurt a flyer, the catapult stands whatever its row says, and a bowman on the wall shoots what comes.
+#include "units/KindsWorld.h"
+
+#include "units/troops/CONMinionCatapuIt.h"
+#include "units/troops/CONMinionHumanSword.h"
+
+namespace wg::test {
+namespace {
+
+using S = eCharacterStatus;
+
+struct TroopTest : ::testing::Test, KindsWorld {
+    TroopTest() {
+        buildCastle();
+        frames(1);
+    }
+};
+
+TEST_F(TroopTest, AFootmanWaitsAtTheBaseUntilLetOut) {
+    auto& footman = dynamic_cast<CONMinionHumanSword&>(spawn(ePrefabs::MinionHumanSword, eTeam::Team1));
+    frames(30);
+    EXPECT_EQ(footman.getStatus(), S::None);
+    footman.StartMoveStatus();
+    ASSERT_TRUE(framesUntil([&] { return footman.getStatus() == S::Move; }, 10));
+}
+
+TEST_F(TroopTest, AFootmansSwingPassesUnderAFlyer) {
+    auto& footman = dynamic_cast<CONMinionHumanSword&>(spawn(ePrefabs::MinionHumanSword, eTeam::Team1));
+    CONCharacter& bat = spawn(ePrefabs::Bat, eTeam::Team2);
+    CONCharacter& slime = spawn(ePrefabs::SlimeGreen, eTeam::Team2);
+    frames(2);
+    for (CONCharacter* m : {&bat, &slime}) {
+        m->setStatus(S::Catch); // held where they are put
+        m->setPosition(footman.position());
+        if (Object* body = m->_beHitColliderObj.get()) body->setActive(true);
+        if (UCCollider2D* col = m->_beHitCol.get()) col->addEntityCol(*m);
+    }
+    if (UCCollider2D* box = footman._attackCol.get()) box->_colSize.y = 20; // tall enough to reach the bat
+    const float batHp = bat._myCurHP, slimeHp = slime._myCurHP;
+    footman.MeleeAttack(true);
+    frames(3);
+    EXPECT_EQ(bat._myCurHP, batHp);
+    EXPECT_LT(slime._myCurHP, slimeHp);
+}
+
+TEST_F(TroopTest, TheCatapultStandsAlsoAfterANewLevel) {
+    auto& catapult = dynamic_cast<CONMinionCatapuIt&>(spawn(ePrefabs::MinionCatapult, eTeam::Team1));
+    catapult.initChar(5, 0); // reads its row again
+    const float x = catapult.position().x;
+    frames(120);
+    EXPECT_EQ(catapult._myCharDt.getMoveSpeed(), 0);
+    EXPECT_EQ(catapult.position().x, x);
+}
+
+TEST_F(TroopTest, ABowmanOnTheWallShootsAMonsterInReach) {
+    CONCharacter& bowman = spawn(ePrefabs::MinionHumanBow, eTeam::Team1);
+    bowman.setPosition({-6.7f, 5.8f, 4.9f});
+    CONCharacter& goblin = spawn(ePrefabs::Goblin, eTeam::Team2);
+    goblin.setPosition({2, 2.5f, 0});
+    goblin._myCurHP = goblin._myCharDt.getHP();
+    frames(1);
+    goblin.setStatus(S::Catch); // it waits in reach
+    const float hp = goblin._myCurHP;
+    ASSERT_TRUE(framesUntil([&] { return outOfPool(ePrefabs::Minion_Bow_Arrow) > 0; }, 600)) << "never shot";
+    EXPECT_TRUE(framesUntil([&] { return goblin._myCurHP < hp; }, 120)) << "the arrow missed";
+}
+
+} // namespace
+} // namespace wg::test
