@@ -74,6 +74,20 @@ void playSound(const char* clip) {
     if (Environments::_effOn != 0) MGSound::Instance().playEff(clip);
 }
 
+// A win's payout; a champion win pays its row instead and enters the champion in the clear list, saved with the
+// payment rather than left to the next save of the stage store.
+MatchRewards::Payout winPayout(std::int32_t wave, const RewardDt& reward) {
+    RowRef<TalentsDt> talent = DBLoader::GetTalentsData(std::string_view(kTalentExpBonus));
+    MatchRewards::Payout payout = MatchRewards::win(wave, reward, talent ? talent->IncreaseValue : 0,
+                                                    UserData::GetTalentsUpgrade(kTalentExpBonus));
+    const ChampWaveDt* champ = UserData::_selectChampData.get();
+    if (!Global::_bDuringChampMode || !champ) return payout;
+    std::vector<std::int32_t>& cleared = UserStageData::_champClearList;
+    if (std::find(cleared.begin(), cleared.end(), champ->Index) == cleared.end()) cleared.push_back(champ->Index);
+    UserStageData::SaveData();
+    return MatchRewards::champWin(payout, champ->RewardList);
+}
+
 template <std::size_t N> void forEachCharacter(const std::array<wg::Weak<CONEntity>, N>& slots, auto&& action) {
     for (const wg::Weak<CONEntity>& slot : slots)
         if (auto* unit = dynamic_cast<CONCharacter*>(slot.get())) action(*unit);
@@ -181,22 +195,8 @@ void MGStage::defeatMessage(eTeam inDefeatTeam) {
 void MGStage::waveClearReward(eTeam dTeam) {
     rewdDt = DBLoader::reward();
     const std::int32_t wave = UserData::_myWaveData.idx;
-    MatchRewards::Payout payout;
-    if (dTeam != eTeam::Team1) {
-        RowRef<TalentsDt> talent = DBLoader::GetTalentsData(std::string_view(kTalentExpBonus));
-        payout = MatchRewards::win(wave, rewdDt, talent ? talent->IncreaseValue : 0,
-                                   UserData::GetTalentsUpgrade(kTalentExpBonus));
-        if (Global::_bDuringChampMode && UserData::_selectChampData) {
-            payout = MatchRewards::champWin(payout, UserData::_selectChampData->RewardList);
-            std::vector<std::int32_t>& cleared = UserStageData::_champClearList;
-            if (std::find(cleared.begin(), cleared.end(), UserData::_selectChampData->Index) == cleared.end())
-                cleared.push_back(UserData::_selectChampData->Index);
-            // A champion won is saved with the payment, not left to the next save of the stage store.
-            UserStageData::SaveData();
-        }
-    } else {
-        payout = MatchRewards::loss(wave, rewdDt);
-    }
+    const MatchRewards::Payout payout =
+        dTeam != eTeam::Team1 ? winPayout(wave, rewdDt) : MatchRewards::loss(wave, rewdDt);
     payWoodAndJewels(payout.wood, payout.jewel);
     if (payout.talentExp != 0) UserData::UpdateTalExp(payout.talentExp);
     const double gold = MatchRewards::paidGold(payout.gold, UserItemData::_itemBaseData._itemVictoryAddGoldPercent);

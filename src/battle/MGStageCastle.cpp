@@ -231,7 +231,7 @@ CONEntity* MGStage::genBase(eTeam team) {
     wg::Vec3 p = castle->position();
     float x =
         team == eTeam::Team1 ? Environments::_genPos1 + kCastleFromLine : Environments::_genPos2 - kCastleFromLine;
-    castle->setPosition({x, p.y, p.z + kCastleLift});
+    castle->setPosition({x, MGTeam::kGroundLift, p.z + kCastleLift}); // on the first row: its rig meets the keep
     if (auto* boss = dynamic_cast<CONBoss*>(castle)) boss->checkMyDirection();
     castle->initChar(UserData::_GateLevel, 0);
     GamePlayData::_castleMaxHp = GamePlayData::_castleCurHp = castle->_myCharDt.getHP();
