@@ -6,11 +6,14 @@
 #include "foundation/MGSound.h"
 #include "foundation/PrefabInstance.h"
 #include "foundation/UIRoot.h"
+#include "gamedata/player/PlayerPrefEx.h"
 #include "gamedata/player/UserData.h"
+#include "lobby/UIRootLobby.h"
 #include "services/TimedRewards.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
+#include "engine/storage/PrefStore.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -34,6 +37,8 @@ const std::array<SharedPopup, 7> kSharedPopups = {{
     {ePrefabs::UIRewardPopup, [] { return static_cast<bool>(GameSceneClass::_gUIRewardPopup); }},
     {ePrefabs::UIKeyPopup, [] { return static_cast<bool>(GameSceneClass::_gUIKeyPopup); }},
 }};
+
+bool shown(const wg::Ref<wg::Object>& o) { return o && o->activeSelf(); }
 
 void stretchOverParent(wg::Object& o) {
     if (wg::RectTransform* rect = o.rect()) {
@@ -132,8 +137,17 @@ void MGScene::buildLobbySide() {
     if (!GameSceneClass::_gLevelUpBtn) DrawUILevelUpBtn(); // also while the town bar has no template yet
     if (UIRoot* root = GameSceneClass::_gUiRoot.get(); root && root->_blackPannel)
         root->_blackPannel->object().setAsFirstSibling();
+    tellOfMovedSave();
     // The daily and away-reward checks run once per process, as soon as the first lobby stands.
     TimedRewards::instance().runStartChecks();
+}
+
+// A save file that would not open as a database was moved aside at start and a new one begun: the player hears
+// of it once, in the first lobby, so that a lost game does not pass unexplained.
+void MGScene::tellOfMovedSave() {
+    if (_movedSaveTold || PlayerPrefEx::store().brokenSaveMovedTo().empty()) return;
+    _movedSaveTold = true;
+    if (UIRoot* root = GameSceneClass::_gUiRoot.get()) root->ShowSimpleAlert(Global::getText(kSaveMovedTextId));
 }
 
 void MGScene::MakeUI() {
@@ -155,7 +169,13 @@ void MGScene::placeTownView() {
     if (auto* group = town->getComponent<wg::CanvasGroup>()) group->setAlpha(1);
 }
 
-void MGScene::placeTopBar() { _subUiTs = instanceUnderRoot(ePrefabs::UISubTopBars); }
+// Behind the lobby's notice and hero-get popups when one of them already shows.
+void MGScene::placeTopBar() {
+    wg::Object* bar = instanceUnderRoot(ePrefabs::UISubTopBars);
+    _subUiTs = bar;
+    UIRootLobby* lobby = GameSceneClass::_gLobbyUiRoot.get();
+    if (bar && lobby && (shown(lobby->notifyPopupObj) || shown(lobby->heroGetPopupObj))) bar->setAsFirstSibling();
+}
 
 void MGScene::placeTownBar() {
     if (wg::Object* townBar = _townSubTs.get()) {
@@ -187,6 +207,8 @@ bool MGScene::changeTownGO() {
     if (wg::Object* town = _townUiTs.get()) town->setActive(false);
     _tutirial = false;
     MGSound::instance().playBgm(backToLobby ? "BGM_Lobby" : "BGM_Town");
+    if (!backToLobby)
+        if (UIRootLobby* lobby = GameSceneClass::_gLobbyUiRoot.get()) lobby->TownLocalPushCheck();
     UserData::SetBldgCompleteCnt(0);
     slideCamera(*camera, !backToLobby);
     _townCheck = !_townCheck;

@@ -24,6 +24,7 @@ public:
     static constexpr float kTownSlideSeconds = 0.7f;
     static constexpr float kLobbyCameraX = 0;
     static constexpr float kTownCameraX = -30.04f;
+    static constexpr const char* kSaveMovedTextId = "UI_Save_MovedAside";
 
     static MGScene& Instance() { return instance(); }
 
@@ -57,6 +58,7 @@ public:
     bool _tutirial = false;
     wg::Sequence _seq;
     std::shared_ptr<wg::SceneLoad> _loadingSceneLoad; // the last request of the loading scene
+    bool _movedSaveTold = false;
 
 protected:
     void awake() override;
@@ -68,5 +70,6 @@ private:
     void placeTownView();
     void placeTopBar();
     void placeTownBar();
+    void tellOfMovedSave();
     void slideCamera(wg::Object& camera, bool toTown);
 };

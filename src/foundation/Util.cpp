@@ -10,6 +10,7 @@
 #include "gamedata/player/records/Item.h"
 #include "gamedata/tables/DBLoader.h"
 #include "gamedata/wallet/Wallet.h"
+#include "services/NetworkEntityData.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
@@ -304,16 +305,24 @@ std::string Util::supportMailLink(std::string_view address, bool bReviewType, co
     return "mailto:" + std::string(address) + "?subject=" + percentEncode(subject) + "&body=" + percentEncode(body);
 }
 
-void Util::SendMailEvent(bool bReviewType) {
+// The advertising id is its own figure, empty on a desktop; the machine's id is never sent in its place.
+SupportMailFacts Util::supportMailFacts() {
     wg::App& app = wg::App::current();
-    std::string address = app.settings().getString(kSupportAddressKey);
+    wg::DeviceInfo device = wg::device::read(wg::paths::saveFolder(app.options().saveDir));
+    const auto& versions = DBLoader::gameVersionDts();
+    return {device.model,
+            device.os,
+            versions.empty() ? std::string{} : versions.front().GameVer,
+            UserData::_ZrUId,
+            NetworkEntityData::AdvertisingID,
+            UserData::_nickName};
+}
+
+void Util::SendMailEvent(bool bReviewType) {
+    std::string address = wg::App::current().settings().getString(kSupportAddressKey);
     if (address.empty()) {
         wg::log().warn("no support address is set ({}); the mail is not opened", kSupportAddressKey);
         return;
     }
-    wg::DeviceInfo device = wg::device::read(wg::paths::saveFolder(app.options().saveDir));
-    const auto& versions = DBLoader::gameVersionDts();
-    SupportMailFacts facts{device.model,     device.os, versions.empty() ? std::string{} : versions.front().GameVer,
-                           UserData::_ZrUId, device.id, UserData::_nickName};
-    wg::links::open(supportMailLink(address, bReviewType, facts));
+    wg::links::open(supportMailLink(address, bReviewType, supportMailFacts()));
 }

@@ -106,6 +106,8 @@ public:
     // Opens the device's mail program with a message to support (a review when bReviewType is set).
     static void SendMailEvent(bool bReviewType);
     static std::string supportMailLink(std::string_view address, bool bReviewType, const SupportMailFacts& facts);
+    // The facts of this player and machine that the mail lists.
+    static SupportMailFacts supportMailFacts();
     // Percent-encoding for a URL query: UTF-8 bytes, unreserved characters kept, a blank as "%20".
     static std::string percentEncode(std::string_view text);
 

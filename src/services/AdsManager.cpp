@@ -163,11 +163,9 @@ void AdsManager::ShowInterstitialAds() {
     isReadyToShowOpenAppAds = false;
 }
 
-// App-open advertisements come from a phone's own side of the app; the desktop has none to show.
-void AdsManager::ShowAppOpenAds() {
-    if (removeAds == 1) return;
-    wg::log().info("ads: no app-open advertisement on this platform");
-}
+// App-open advertisements come from a phone's own side of the app; the desktop has none to show, so the request
+// ends here, quietly, at every loading.
+void AdsManager::ShowAppOpenAds() {}
 
 void AdsManager::RequestBanner() {
     adEvent("LoadAds", "banner");

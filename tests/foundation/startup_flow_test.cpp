@@ -12,18 +12,23 @@
 #include "foundation/MGSound.h"
 #include "foundation/UIGameAwake.h"
 #include "foundation/UIRoot.h"
+#include "foundation/Util.h"
 #include "gamedata/player/PlayerPrefEx.h"
 #include "gamedata/player/UserData.h"
+#include "services/NetworkEntityData.h"
 
 #include "engine/TempFolder.h"
 #include "engine/core/Time.h"
 #include "engine/platform/App.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Paths.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -44,7 +49,8 @@ struct StartUpTest : ::testing::Test {
     std::unique_ptr<wg::App> app;
     std::vector<std::string> scenes;
 
-    StartUpTest() {
+    StartUpTest() { startApp(); }
+    void startApp() {
         setenv("WG_BAKED", WG_TEST_BAKED_DIR, 1);
         setenv("WG_CONTENT", WG_TEST_CONTENT_DIR, 1);
         UIGameAwake::bInitGame = false;
@@ -140,3 +146,34 @@ TEST_F(StartUpTest, TheShortAlertRisesAndFadesOnRealTimeThenGoes) {
 }
 
 } // namespace
+
+TEST_F(StartUpTest, ASaveThatWillNotOpenIsMovedAsideAndThePlayerIsToldInTheFirstLobby) {
+    auto alertText = [&]() -> std::string {
+        wg::Object* alert = world().find("UIRoot/UISimpleAlert");
+        return alert ? alert->find("Text")->getComponent<wg::Text>()->text() : "";
+    };
+    ASSERT_TRUE(until([&] { return shows("UIRootLobby"); }, 30));
+    EXPECT_EQ(alertText(), "") << "a sound save is not mentioned";
+
+    app.reset();
+    PlayerPrefEx::setStore(nullptr);
+    std::ofstream(save.path() / "save.sqlite", std::ios::binary | std::ios::trunc) << "not a database at all";
+    startApp();
+    ASSERT_TRUE(until([&] { return shows("UIRootLobby"); }, 30));
+    EXPECT_EQ(alertText(), "Your save could not be read. It was set aside, and a new game has begun.");
+    ASSERT_TRUE(until([&] { return alertText().empty(); }, 2));
+
+    MGScene::instance().changeSceneWithLoading(eSceneName::Lobby);
+    ASSERT_TRUE(until([&] { return shows("UIRootLoading"); }));
+    ASSERT_TRUE(until([&] { return shows("UIRootLobby"); }));
+    EXPECT_EQ(alertText(), "") << "told once, not at every lobby";
+}
+
+TEST_F(StartUpTest, TheSupportMailSendsTheAdvertisingIdNotTheMachinesId) {
+    std::string machine = wg::device::read(wg::paths::saveFolder(save.path())).id;
+    ASSERT_FALSE(machine.empty());
+    EXPECT_EQ(Util::supportMailFacts().adsId, "") << "a desktop has no advertising id";
+    NetworkEntityData::AdvertisingID = "ad-7";
+    EXPECT_EQ(Util::supportMailFacts().adsId, "ad-7");
+    NetworkEntityData::AdvertisingID.clear();
+}

@@ -18,6 +18,7 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <iostream>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -33,8 +34,8 @@ std::string checkSkeleton(const std::string& name) {
 }
 
 // Whether the thing a field names exists.
-wg::Templates::Checker makeChecker(const wg::AudioClips& clips) {
-    return [&clips](wg::FieldKind kind, const std::string& value) -> std::string {
+wg::Templates::Checker makeChecker(const wg::AudioClips& clips, const std::set<std::string>& textIds) {
+    return [&clips, &textIds](wg::FieldKind kind, const std::string& value) -> std::string {
         switch (kind) {
         case wg::FieldKind::Sprite:
             return wg::Atlases::find(value) ? "" : "no sprite named '" + value + "'";
@@ -46,6 +47,8 @@ wg::Templates::Checker makeChecker(const wg::AudioClips& clips) {
             return wg::Templates::has(value) ? "" : "no template named '" + value + "'";
         case wg::FieldKind::Asset:
             return wg::AnimatorController::check(value);
+        case wg::FieldKind::TextId:
+            return value.empty() || textIds.contains(value) ? "" : "no text with the id '" + value + "'";
         default:
             return "";
         }
@@ -74,7 +77,13 @@ int main(int argc, char** argv) {
         game::registerGameComponents();
         wg::Templates::loadFolder(content / "templates");
         wg::SkeletonData::setFolder(content / "skeletons");
-        wg::Templates::setChecker(makeChecker(clips));
+        // The tables first: the texts that templates name by id are rows of the string table.
+        DBLoader::Init();
+        DBLoader::Load("main", content / "data");
+        DBLoader::Load("relic", content / "data");
+        std::set<std::string> textIds;
+        for (const StringTableDt& row : DBLoader::stringDts()) textIds.insert(row.id);
+        wg::Templates::setChecker(makeChecker(clips, textIds));
         wg::World world;
         for (const std::string& name : wg::Templates::names()) {
             try {
@@ -85,9 +94,6 @@ int main(int argc, char** argv) {
         }
         world.frame(0);
         // The balance data: every early wave must have monsters to fight.
-        DBLoader::Init();
-        DBLoader::Load("main", content / "data");
-        DBLoader::Load("relic", content / "data");
         if (std::string fault = WaveRules::checkWaves(); !fault.empty()) report(fault);
     } catch (const std::exception& e) {
         report(e.what());
