@@ -177,3 +177,11 @@ TEST_F(StartUpTest, TheSupportMailSendsTheAdvertisingIdNotTheMachinesId) {
     EXPECT_EQ(Util::supportMailFacts().adsId, "ad-7");
     NetworkEntityData::AdvertisingID.clear();
 }
+
+TEST_F(StartUpTest, TheFirstScenesSpeakWithTheGamesTexts) {
+    app->frame(wg::App::kStepSeconds);
+    ASSERT_EQ(world().sceneName(), "Start");
+    wg::Object* title = world().find("PopupZandrelGDPR/ObjView/Panel/Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getComponent<wg::Text>()->text(), "Your privacy") << "the hidden consent view stands ready";
+}
