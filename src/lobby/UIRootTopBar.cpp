@@ -12,6 +12,7 @@
 #include "gamedata/player/UserStageData.h"
 #include "gamedata/player/UserTownData.h"
 #include "gamedata/tables/DBLoader.h"
+#include "lobby/LobbyBackKey.h"
 #include "lobby/LobbyShared.h"
 #include "lobby/UIRootLobby.h"
 
@@ -108,6 +109,7 @@ UIRootTopBar::~UIRootTopBar() = default;
 void UIRootTopBar::awake() {
     _sb.clear();
     GameSceneClass::_gTopBarUiRoot = this;
+    LobbyBackKey::registerSteps();
 #ifdef WG_TOPBAR_HAS_STAMINA
     if (wg::Object* stamina = _uiStaminaObj.get()) _uiStamina = stamina->getComponent<UIStamina>();
 #endif
@@ -256,7 +258,7 @@ void UIRootTopBar::OnClickMore() {
         else if (menu->alpha() == kMenuShown)
             fadeMore(kMenuHidden, false);
     }
-    wg::log().info("----more");
+    wg::log().debug("top bar: the more menu tapped");
 }
 
 void UIRootTopBar::OffMoreBtn() {

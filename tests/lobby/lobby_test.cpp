@@ -10,6 +10,7 @@
 #include "foundation/MGSound.h"
 #include "foundation/PlaySpeedChanger.h"
 #include "foundation/UIGameAwake.h"
+#include "foundation/UIRoot.h"
 #include "gamedata/player/PlayerPrefEx.h"
 #include "gamedata/player/UserData.h"
 #include "lobby/UICastleBoard.h"
@@ -323,6 +324,30 @@ TEST_F(LobbyTest, TheNoticeTakesTheBackKeyOnlyOnceItHasArrived) {
     MGLayer::instance().TopLayerClose();
     frames(0.8);
     EXPECT_FALSE(notice.object().activeSelf());
+}
+
+TEST_F(LobbyTest, TheBackKeyClosesTheLobbysPartsOneAPressThenAsksToQuit) {
+    wg::Object& quit = *GameSceneClass::_gUiRoot->quitPopupObj;
+    auto press = [this] {
+        MGLayer::instance().TopLayerClose();
+        frames(0.2);
+    };
+    pickTower(ePrefabs::RedCannon1);
+    lobby().subPopupObj->setActive(true);
+    press();
+    EXPECT_FALSE(lobby().towerEquipShadowObj->activeSelf()) << "placing ends first";
+    EXPECT_FALSE(lobby().bMainFrameHide) << "and brings the frame back";
+    lobby().subPopupObj->setActive(true);
+    press();
+    EXPECT_FALSE(lobby().subPopupObj->activeSelf());
+    press();
+    EXPECT_TRUE(lobby().bMainFrameHide);
+    EXPECT_FLOAT_EQ(frameX(), UIRootLobby::kFrameOutX);
+    EXPECT_FALSE(quit.activeSelf());
+    press();
+    EXPECT_TRUE(quit.activeSelf());
+    press();
+    EXPECT_FALSE(quit.activeSelf());
 }
 
 TEST_F(LobbyTest, StoneLocksCoverTheGatesEnhancementUntilTheFirstReturn) {
