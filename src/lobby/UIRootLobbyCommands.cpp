@@ -302,7 +302,7 @@ void UIRootLobby::buildTower(ePrefabs tower) {
 void UIRootLobby::removeTower() {
     TowerData* record = UserData::_myTowerData.find(UICursorData::_pickTowerName);
     if (!record) return;
-    wg::log().info("{},{}", enumName(UICursorData::_pickTowerName), record->_myDeckNum);
+    wg::log().debug("lobby: {} leaves slot {}", enumName(UICursorData::_pickTowerName), record->_myDeckNum);
     // A tower on no slot has nothing to leave; its record stays as it is.
     if (record->_myDeckNum < 1 || record->_myDeckNum > kTowerSlotCount) return;
     vacateSlot(record->_myDeckNum - 1);
