@@ -233,7 +233,15 @@ void UIRootLobby::bindButtons() {
         wg::Button* button = _myButtons[i];
         if (!button) continue;
         wg::Object* buttonObject = &button->object();
-        lobby::rebind(button, this, [this, buttonObject] { btnClick(buttonObject); });
+        // The gate's level button sells one level and opens the bubble of ten and a hundred, priced from the
+        // level just reached, as a hero's card does.
+        if (static_cast<eLobbyButtons>(i) == eLobbyButtons::UpgradeGate)
+            lobby::rebind(button, this, [this, buttonObject] {
+                btnClick(buttonObject);
+                ShowCastleLvUp();
+            });
+        else
+            lobby::rebind(button, this, [this, buttonObject] { btnClick(buttonObject); });
     }
 }
 

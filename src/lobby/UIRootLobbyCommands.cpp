@@ -178,7 +178,8 @@ void UIRootLobby::ShowCastleLvUp() {
     UILevelUp* bubble = GameSceneClass::_gLevelUpBtn.get();
     wg::Button* gate = button(eLobbyButtons::UpgradeGate);
     if (!bubble || !gate) return;
-    wg::Vec2 at = gate->object().rect() ? gate->object().rect()->rect().center() : wg::Vec2{};
+    wg::Rect frame = wg::RectTransform::frameOf(&gate->object()).canvasRect();
+    wg::Vec2 at{frame.x + frame.w / 2, frame.y + frame.h / 2};
     // The bubble outlives the lobby: its callbacks reach the lobby only while it stands.
     wg::Weak<UIRootLobby> self(this);
     bubble->OnShow(

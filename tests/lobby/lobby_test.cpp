@@ -2,6 +2,7 @@
 // frame stands in when the lobby first shows and a tap on the lit tab slides it out and back, and the top bar's
 // pause button stops and restarts the game at the speed chosen before.
 #include "app/Game.h"
+#include "collection/UILevelUp.h"
 #include "collection/UpgradeCosts.h"
 #include "foundation/Environments.h"
 #include "foundation/GameSceneClass.h"
@@ -324,6 +325,24 @@ TEST_F(LobbyTest, TheNoticeTakesTheBackKeyOnlyOnceItHasArrived) {
     MGLayer::instance().TopLayerClose();
     frames(0.8);
     EXPECT_FALSE(notice.object().activeSelf());
+}
+
+TEST_F(LobbyTest, TheGatesLevelButtonSellsALevelAndOpensTheBubblePricedFromTheLevelReached) {
+    UserData::_myRealGold = 1'000'000;
+    lobby().refreshUpgradePrice();
+    std::int32_t level = UserData::_GateLevel;
+    tapAt(buttonObject(B::UpgradeGate));
+    EXPECT_EQ(UserData::_GateLevel, level + 1);
+    UILevelUp& bubble = *GameSceneClass::_gLevelUpBtn;
+    EXPECT_TRUE(bubble.object().activeSelf());
+    EXPECT_EQ(bubble._eKind, ePrefabs::Castle);
+    EXPECT_EQ(bubble._priceLv10, bulkLevelCost(kGateCostRow, level + 1, kBulkTen));
+    EXPECT_EQ(lobby()._gateLevelText->text(), std::to_string(level + 1)) << "the badge carries the Lv mark";
+
+    bubble.OnClickLv10();
+    EXPECT_EQ(UserData::_GateLevel, level + 11);
+    EXPECT_EQ(PlayerPrefEx::getInt("_GateLevel"), level + 11);
+    EXPECT_EQ(bubble._priceLv10, bulkLevelCost(kGateCostRow, level + 11, kBulkTen)) << "priced again, still open";
 }
 
 TEST_F(LobbyTest, TheBackKeyClosesTheLobbysPartsOneAPressThenAsksToQuit) {
