@@ -14,6 +14,7 @@
 #include "foundation/UIRoot.h"
 #include "gamedata/player/PlayerPrefEx.h"
 #include "gamedata/player/UserData.h"
+#include "gamedata/player/UserStageData.h"
 #include "lobby/UICastleBoard.h"
 #include "lobby/UICursorData.h"
 #include "lobby/UIPopupNotify.h"
@@ -309,6 +310,34 @@ TEST_F(LobbyTest, ThePauseButtonStopsTheGameAndResumesAtTheSpeedChosenBefore) {
     bar.setGameStatus();
     EXPECT_EQ(Global::_gameStat, eGameStatus::Playing);
     EXPECT_FALSE(panel.activeSelf());
+}
+
+TEST_F(LobbyTest, TheTopBarStandsInItsLobbyLayoutUntilAMatchStartSwitchesItToBattle) {
+    UIRootTopBar& bar = topBar();
+    auto plusShown = [&bar] { return bar._plusBtnList[0]->enabled(); };
+    EXPECT_FALSE(bar._hpBarObj->activeSelf());
+    EXPECT_FALSE(bar._pauseBtnObj->activeSelf());
+    EXPECT_FALSE(plusShown()) << "a new player has no best wave above 2";
+
+    // The "+" buttons show from a best stage above 5 or a best wave above 2.
+    struct Case {
+        std::int32_t bestStage, bestWave;
+        bool shown;
+    };
+    for (Case c : {Case{5, 2, false}, Case{6, 2, true}, Case{5, 3, true}}) {
+        UserStageData::_bestStageIdx = c.bestStage;
+        UserData::_myWaveData._myBestWaveIdx = c.bestWave;
+        bar.PlusBtnActiveCheck();
+        EXPECT_EQ(plusShown(), c.shown) << c.bestStage << " " << c.bestWave;
+    }
+
+    lobby().btnClick(&buttonObject(B::Battle));
+    ASSERT_TRUE(until([] { return GameSceneClass::_gGameUiRoot && !GameSceneClass::_gLobbyUiRoot; }));
+    EXPECT_EQ(GameSceneClass::_gTopBarUiRoot.get(), &bar) << "the same bar serves the match";
+    EXPECT_TRUE(bar._hpBarObj->activeSelf());
+    EXPECT_TRUE(bar._pauseBtnObj->activeSelf());
+    EXPECT_FALSE(plusShown()) << "the battle has no shop to lead to";
+    for (const auto& part : bar._lobbyOnlyObjs) EXPECT_FALSE(part->activeSelf());
 }
 
 TEST_F(LobbyTest, TheNoticeTakesTheBackKeyOnlyOnceItHasArrived) {
