@@ -340,6 +340,20 @@ TEST_F(LobbyTest, TheTopBarStandsInItsLobbyLayoutUntilAMatchStartSwitchesItToBat
     for (const auto& part : bar._lobbyOnlyObjs) EXPECT_FALSE(part->activeSelf());
 }
 
+// A clip that the content lacks stops the game, so each sound the lobby plays by name must be there.
+TEST_F(LobbyTest, TheModeEntriesAndTheTimedRewardPlayTheirOwnSounds) {
+    UserData::_bChampModeOpen = 1;
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"NEW_Infinite_Popup", [this] { lobby().OnClickIfStart(); }},
+        {"NEW_Champ_Popup", [this] { lobby().OnClickBoss(); }},
+        {"effect_tower_build", [this] { lobby().OnClaimPrizeTimedRewards(0); }},
+    };
+    for (const auto& [clip, run] : cases) {
+        run();
+        EXPECT_EQ(lastEffect(), clip);
+    }
+}
+
 TEST_F(LobbyTest, TheNoticeTakesTheBackKeyOnlyOnceItHasArrived) {
     UIPopupNotify& notice = *lobby().notifyPopupObj->getComponent<UIPopupNotify>();
     notice.setTutorialData(eTutorialKind::TowerLvup);
