@@ -89,7 +89,6 @@ void UIRootTopBar::describe(wg::Describe& d) {
     d.ref("_rankPopupObj", _rankPopupObj);
     d.ref("_uiStamina", _uiStaminaObj);
     d.ref("_currencyObj", _currencyObj);
-    d.refs("_lobbyOnlyObjs", _lobbyOnlyObjs);
     d.action("btnClickPause", [this] { btnClickPause(); });
     d.action("btnClickSetting", [this] { btnClickSetting(); });
     d.action("OnClickOption", [this] { OnClickOption(); });
@@ -202,7 +201,6 @@ void UIRootTopBar::initTopBarGameStart() {
         if (wg::Button* button = plus.get()) showPlusButton(*button, false);
     if (wg::Object* currency = _currencyObj.get())
         currency->setLocalScale({kBattleCurrencyScale, kBattleCurrencyScale});
-    for (const auto& part : _lobbyOnlyObjs) setShown(part.get(), false);
 #ifdef WG_TOPBAR_HAS_TOWN
     if (UIRootTownSub* townBar = GameSceneClass::_gTownSubUi.get()) townBar->object().setActive(false);
 #endif

@@ -337,7 +337,7 @@ TEST_F(LobbyTest, TheTopBarStandsInItsLobbyLayoutUntilAMatchStartSwitchesItToBat
     EXPECT_TRUE(bar._hpBarObj->activeSelf());
     EXPECT_TRUE(bar._pauseBtnObj->activeSelf());
     EXPECT_FALSE(plusShown()) << "the battle has no shop to lead to";
-    for (const auto& part : bar._lobbyOnlyObjs) EXPECT_FALSE(part->activeSelf());
+    EXPECT_FALSE(bar._topSubOption->activeSelf()) << "the lobby-only entries leave with the lobby";
 }
 
 // A clip that the content lacks stops the game, so each sound the lobby plays by name must be there.
