@@ -3,6 +3,7 @@
 // pause button stops and restarts the game at the speed chosen before.
 #include "app/Game.h"
 #include "collection/UILevelUp.h"
+#include "collection/UILobbyMinionCell.h"
 #include "collection/UpgradeCosts.h"
 #include "foundation/Environments.h"
 #include "foundation/GameSceneClass.h"
@@ -15,6 +16,7 @@
 #include "gamedata/player/PlayerPrefEx.h"
 #include "gamedata/player/UserData.h"
 #include "gamedata/player/UserStageData.h"
+#include "gamedata/player/UserTownData.h"
 #include "lobby/UICastleBoard.h"
 #include "lobby/UICursorData.h"
 #include "lobby/UIPopupNotify.h"
@@ -352,6 +354,35 @@ TEST_F(LobbyTest, TheModeEntriesAndTheTimedRewardPlayTheirOwnSounds) {
         run();
         EXPECT_EQ(lastEffect(), clip);
     }
+}
+
+TEST_F(LobbyTest, ATroopRowOpensOnceTheBarrackTrainsItsTroopAndSellsALevelThatIsKeptAtOnce) {
+    auto row = [this](ePrefabs kind) -> UILobbyMinionCell& {
+        for (const auto& cell : lobby()._minionCellList)
+            if (cell->GetMinionType() == kind) return *cell;
+        throw std::runtime_error("no row");
+    };
+    UILobbyMinionCell& bowman = row(ePrefabs::MinionHumanBow);
+    UILobbyMinionCell& footman = row(ePrefabs::MinionHumanSword);
+    EXPECT_FALSE(bowman.locked()) << "the bowman needs no barrack";
+    EXPECT_TRUE(bowman._imgGreenBtn->enabled());
+    EXPECT_TRUE(footman.locked());
+    EXPECT_FALSE(footman._imgGreenBtn->enabled()) << "a locked row shows no button face";
+    EXPECT_EQ(footman._txtLv->text(), "0");
+
+    UserTownData::SetUpgradeCnt("bldg_barrack_01", 1);
+    footman.CheckLock();
+    EXPECT_FALSE(footman.locked());
+    EXPECT_TRUE(footman._imgGreenBtn->enabled());
+
+    UserData::_myRealGold = 1'000'000;
+    auto bow = enumValue(ePrefabs::MinionHumanBow);
+    std::int32_t level = UserData::GetMinionLevel(bow);
+    bowman._btnUpgrade->onClick.invoke(); // the rows stand where the layout puts them only once drawn
+    EXPECT_EQ(UserData::GetMinionLevel(bow), level + 1);
+    EXPECT_EQ(bowman._txtLv->text(), std::to_string(level + 1)) << "the bare level; the badge carries the Lv mark";
+    EXPECT_EQ(lastEffect(), "effect_etc_coin");
+    EXPECT_EQ(PlayerPrefEx::getClass<MinionData>("_BowManData").value_or(MinionData{}).lv, level + 1);
 }
 
 TEST_F(LobbyTest, TheNoticeTakesTheBackKeyOnlyOnceItHasArrived) {
