@@ -31,6 +31,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -87,6 +88,7 @@ struct LobbyTest : ::testing::Test {
         for (double t = 0; t < seconds; t += wg::App::kStepSeconds) app->frame(wg::App::kStepSeconds);
     }
     void tapAt(wg::Object& object) {
+        wg::Layout::run(app->world()); // the places that the layout groups give, as the events will see them
         wg::Vec2 at = object.rect()->rect().center();
         app->events().pointerMove(at);
         app->events().pointerDown(at);
@@ -378,7 +380,7 @@ TEST_F(LobbyTest, ATroopRowOpensOnceTheBarrackTrainsItsTroopAndSellsALevelThatIs
     UserData::_myRealGold = 1'000'000;
     auto bow = enumValue(ePrefabs::MinionHumanBow);
     std::int32_t level = UserData::GetMinionLevel(bow);
-    bowman._btnUpgrade->onClick.invoke(); // the rows stand where the layout puts them only once drawn
+    tapAt(bowman._btnUpgrade->object());
     EXPECT_EQ(UserData::GetMinionLevel(bow), level + 1);
     EXPECT_EQ(bowman._txtLv->text(), std::to_string(level + 1)) << "the bare level; the badge carries the Lv mark";
     EXPECT_EQ(lastEffect(), "effect_etc_coin");
