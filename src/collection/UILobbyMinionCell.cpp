@@ -10,10 +10,10 @@
 #include "foundation/Util.h"
 #include "gamedata/player/UserData.h"
 #include "gamedata/player/UserTownData.h"
-#include "gamedata/stats/MyCharacterData.h"
 #include "lobby/LobbyShared.h"
 #include "lobby/UIRootLobby.h"
 
+#include "engine/core/Numbers.h"
 #include "engine/scene/Object.h"
 
 #include <iterator>
@@ -23,9 +23,6 @@ namespace {
 // The troop kinds in the order that templates name them.
 constexpr ePrefabs kTroops[] = {ePrefabs::MinionHumanBow, ePrefabs::MinionHumanSword, ePrefabs::MinionHumanBomb,
                                 ePrefabs::MinionCatapult};
-
-constexpr const char* kLevelFormatId = "UI_Coll_Lv";
-constexpr const char* kEnhanceFormatId = "UI_Coll_EnhanceLv";
 
 MGStage* castleSide() {
     MGGame* game = GameSceneClass::_gMGGame.get();
@@ -40,12 +37,6 @@ void refreshLobbyColours() {
     if (UIRootLobby* lobbyRoot = GameSceneClass::_gLobbyUiRoot.get()) lobbyRoot->RefreshBoardTextColor();
 }
 
-float attackAt(ePrefabs kind, std::int32_t level, std::int32_t enhanceLv) {
-    MyCharacterData model(enumName(kind));
-    model.initData(level, enhanceLv, 0, 0, kind);
-    return model.getAttackDamage();
-}
-
 } // namespace
 
 void UILobbyMinionCell::describe(wg::Describe& d) {
@@ -55,7 +46,6 @@ void UILobbyMinionCell::describe(wg::Describe& d) {
     _minionType = kTroops[which];
     d.ref("_txtLv", _txtLv);
     d.ref("_txtAttack", _txtAttack);
-    d.ref("_txtAttackUp", _txtAttackUp);
     d.ref("_txtPrice", _txtPrice);
     d.ref("_txtEnhance", _txtEnhance);
     d.ref("_txtEnhanceLv", _txtEnhanceLv);
@@ -65,17 +55,17 @@ void UILobbyMinionCell::describe(wg::Describe& d) {
     d.action("OnClickLockBtn", [this] { OnClickLockBtn(); });
 }
 
-// Locked until the lock check: no level button, no attack, levels at 0.
+// Locked until the lock check: no level button to tap and no face on it, no attack, levels at 0.
 void UILobbyMinionCell::awake() {
     if (wg::Button* button = _btnUpgrade.get()) {
         _imgGreenBtn = button->targetGraphic();
         button->setInteractable(false);
         lobby::rebind(button, this, [this] { OnClickUpgrade(); });
     }
+    if (wg::Image* face = _imgGreenBtn.get()) face->setEnabled(false);
     lobby::setText(_txtAttack.get(), "");
-    lobby::setText(_txtAttackUp.get(), "");
-    lobby::setText(_txtLv.get(), lobby::textWith(kLevelFormatId, 0));
-    lobby::setText(_txtEnhanceLv.get(), lobby::textWith(kEnhanceFormatId, 0));
+    lobby::setText(_txtLv.get(), "0");
+    lobby::setText(_txtEnhanceLv.get(), "0");
     lobby::rebind(_btnEnhance.get(), this, [this] { OnClickEnhanceUpgrade(); });
 }
 
@@ -95,32 +85,22 @@ void UILobbyMinionCell::CheckLock() {
     if (!object().activeInHierarchy() || !_imgGreenBtn) return;
     if (!UserTownData::GetBarrackUnitCheck(enumValue(_minionType))) return;
     lobby::setShown(_lockObj.get(), false);
+    if (wg::Image* face = _imgGreenBtn.get()) face->setEnabled(true);
     if (wg::Button* button = _btnUpgrade.get()) button->setInteractable(true);
     DrawCell();
 }
 
 void UILobbyMinionCell::DrawCell() {
     std::int32_t level = UserData::GetMinionLevel(enumValue(_minionType));
-    lobby::setText(_txtLv.get(), lobby::textWith(kLevelFormatId, level));
+    lobby::setText(_txtLv.get(), wg::formatNumber(static_cast<std::int64_t>(level)));
     std::int32_t price = levelCostOf(_minionType).value_or(0);
     bool affordable = affords(UserData::_myRealGold, price);
     lobby::paintPrice(_txtPrice.get(), affordable);
     lobby::setFace(_btnUpgrade.get(), faceOf(affordable ? &MGRes::_greenBtn : &MGRes::_grayBtn));
     lobby::setText(_txtPrice.get(), Util::GetThousandCommaText(price));
-    drawAttack();
+    if (MGStage* stage = castleSide())
+        lobby::setText(_txtAttack.get(), Util::GetNumberByKMBT(stage->GetMinionAttackPower(_minionType)));
     SetEnhanceText();
-}
-
-// The troops' attack as they stand on the field, and what the next level adds to it.
-void UILobbyMinionCell::drawAttack() {
-    MGStage* stage = castleSide();
-    if (!stage) return;
-    lobby::setText(_txtAttack.get(), Util::GetNumberByKMBT(stage->GetMinionAttackPower(_minionType)));
-    const MinionData* troop = UserData::GetMinionData(enumValue(_minionType));
-    if (!troop) return;
-    float next = attackAt(_minionType, troop->lv + 1, troop->enhanceLv);
-    float gain = next - attackAt(_minionType, troop->lv, troop->enhanceLv);
-    lobby::setText(_txtAttackUp.get(), gain > 0 ? "+" + Util::GetNumberByKMBT(gain) : "");
 }
 
 void UILobbyMinionCell::SetEnhanceText() {
@@ -129,7 +109,7 @@ void UILobbyMinionCell::SetEnhanceText() {
     double price = troopEnhanceCost(_minionType);
     bool affordable = affords(UserData::_myRealEnhanceStone, price);
     lobby::setText(_txtEnhance.get(), Util::GetNumberByKMBT(price));
-    lobby::setText(_txtEnhanceLv.get(), lobby::textWith(kEnhanceFormatId, troop->enhanceLv));
+    lobby::setText(_txtEnhanceLv.get(), wg::formatNumber(static_cast<std::int64_t>(troop->enhanceLv)));
     lobby::paintPrice(_txtEnhance.get(), affordable);
     lobby::setFace(_btnEnhance.get(), faceOf(affordable ? &MGRes::_enhanceBtn : &MGRes::_grayBtn));
 }

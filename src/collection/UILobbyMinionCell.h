@@ -41,7 +41,7 @@ public:
     void OnCallBackEnd() {}
 
     ePrefabs _minionType = ePrefabs::MinionHumanBow;
-    wg::Ref<wg::Text> _txtLv, _txtAttack, _txtAttackUp, _txtPrice, _txtEnhance, _txtEnhanceLv;
+    wg::Ref<wg::Text> _txtLv, _txtAttack, _txtPrice, _txtEnhance, _txtEnhanceLv;
     wg::Ref<wg::Object> _lockObj;
     wg::Ref<wg::Button> _btnEnhance;
     wg::Ref<wg::Button> _btnUpgrade;  // the gold price button
@@ -56,5 +56,4 @@ protected:
 private:
     void afterLevels(bool closeBubble);
     void applyToField(bool skins);
-    void drawAttack();
 };

@@ -8,26 +8,6 @@
 
 #include <algorithm>
 
-// The lobby's sub-menus and the top bar answer the back key once they are part of the game.
-#if __has_include("lobby/UIRootLobby.h") && __has_include("lobby/UIRootTopBar.h")
-#include "engine/scene/Object.h"
-#include "engine/ui/Button.h"
-#include "lobby/UIPopupNotify.h"
-#include "lobby/UIRootLobby.h"
-#include "lobby/UIRootTopBar.h"
-#define WG_BACK_KEY_HAS_LOBBY 1
-#endif
-#if __has_include("shop/UIPopupFirstReward.h")
-#include "shop/UIPopupFirstReward.h"
-#define WG_BACK_KEY_HAS_FIRST_REWARD 1
-#endif
-
-namespace {
-
-[[maybe_unused]] bool shown(const wg::Object* o) { return o && o->activeSelf(); }
-
-} // namespace
-
 void MGLayer::PushLayer(UIPopup* popup) { _layerList.emplace_back(popup); }
 
 void MGLayer::PopLayer(UIPopup* popup) {
@@ -72,8 +52,8 @@ BackKeyChoice MGLayer::chooseBackKey(const BackKeyScene& s) {
     return c;
 }
 
-// The lobby's own sub-menus (notice, first reward, tower shade, sub-popup, main frame) and the town's build list
-// are read here from those screens; while they have none open, the key falls through to the quit popup.
+// The popup stack and the status are the foundation's own; the lobby's sub-menus, its main frame and the town's
+// build list are read through the steps that those screens registered.
 BackKeyScene MGLayer::readScene() {
     BackKeyScene s;
     s.status = Global::_gameStat;
@@ -82,64 +62,28 @@ BackKeyScene MGLayer::readScene() {
     s.popupOpen = top != nullptr;
     s.topPopupTakesBackKey = top && top->_backKey;
     s.topBar = MGScene::topBar() != nullptr;
-    s.lobby = static_cast<bool>(GameSceneClass::_gLobbyUiRoot);
-#ifdef WG_BACK_KEY_HAS_LOBBY
-    if (UIRootLobby* lobby = GameSceneClass::_gLobbyUiRoot.get()) {
-        s.notifyShown = shown(lobby->notifyPopupObj.get());
-        if (auto* notice = lobby->notifyPopupObj ? lobby->notifyPopupObj->getComponent<UIPopupNotify>() : nullptr)
-            s.notifyCloseShown = notice->_closeBtn && shown(&notice->_closeBtn->object());
-        s.firstRewardShown = shown(lobby->firstRewardPopupObj.get());
-        s.towerShadeShown = shown(lobby->towerEquipShadowObj.get());
-        s.subPopupShown = shown(lobby->subPopupObj.get());
-        s.mainFrameHidden = lobby->bMainFrameHide;
-    }
-#endif
+    if (_screenSteps) _screenSteps->read(s);
     return s;
 }
 
 void MGLayer::TopLayerClose() {
     BackKeyChoice choice = chooseBackKey(readScene());
-#ifdef WG_BACK_KEY_HAS_LOBBY
-    if (choice.closeTopBarMenu)
-        if (UIRootTopBar* bar = GameSceneClass::_gTopBarUiRoot.get()) bar->OffMoreBtn();
-#endif
+    if (choice.closeTopBarMenu && _screenSteps) _screenSteps->closeTopBarMenu();
     act(choice.act);
 }
 
 void MGLayer::act(eBackKeyAct act) {
     switch (act) {
+    case eBackKeyAct::Nothing:
+        break;
     case eBackKeyAct::ToggleQuit:
         if (UIRoot* root = GameSceneClass::_gUiRoot.get()) root->toggleQuitPopup();
         break;
     case eBackKeyAct::CloseTopPopup:
         if (UIPopup* top = topLayer()) top->OnClose();
         break;
-#ifdef WG_BACK_KEY_HAS_LOBBY
-    case eBackKeyAct::CloseNotify:
-        if (UIRootLobby* lobby = GameSceneClass::_gLobbyUiRoot.get(); lobby && lobby->notifyPopupObj)
-            if (auto* notice = lobby->notifyPopupObj->getComponent<UIPopupNotify>()) notice->btnClose();
-        break;
-#ifdef WG_BACK_KEY_HAS_FIRST_REWARD
-    case eBackKeyAct::CloseFirstReward:
-        if (UIRootLobby* lobby = GameSceneClass::_gLobbyUiRoot.get(); lobby && lobby->firstRewardPopupObj)
-            if (auto* reward = lobby->firstRewardPopupObj->getComponent<UIPopupFirstReward>()) reward->btnClose();
-        break;
-#endif
-    case eBackKeyAct::BackToMainTab:
-        if (UIRootLobby* lobby = GameSceneClass::_gLobbyUiRoot.get()) lobby->backToTheMainTab();
-        break;
-    case eBackKeyAct::HideSubPopup:
-        if (UIRootLobby* lobby = GameSceneClass::_gLobbyUiRoot.get(); lobby && lobby->subPopupObj)
-            lobby->subPopupObj->setActive(false);
-        break;
-    case eBackKeyAct::PauseToggle:
-        if (UIRootTopBar* bar = GameSceneClass::_gTopBarUiRoot.get()) bar->btnClickPause();
-        break;
-    case eBackKeyAct::HideMainFrame:
-        if (UIRootLobby* lobby = GameSceneClass::_gLobbyUiRoot.get()) lobby->setAniMainFrmUi(true);
-        break;
-#endif
-    default: // the town's build list answers with the town
+    default:
+        if (_screenSteps) _screenSteps->run(act);
         break;
     }
 }

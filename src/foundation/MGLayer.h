@@ -44,6 +44,19 @@ struct BackKeyChoice {
     bool operator==(const BackKeyChoice&) const = default;
 };
 
+// The back key's steps that belong to the screens built on top of the foundation (the lobby, its top bar, the
+// town): they report what they show and run the step chosen for them. Those screens register one instance that
+// lives for the process; until then the key knows only the popup stack and the quit popup.
+class BackKeySteps {
+public:
+    virtual ~BackKeySteps() = default;
+    // Fills in the parts of the scene that those screens show now.
+    virtual void read(BackKeyScene& scene) = 0;
+    virtual void closeTopBarMenu() = 0;
+    // One of their steps; the steps of the foundation (the quit popup, the top popup) never come here.
+    virtual void run(eBackKeyAct act) = 0;
+};
+
 class MGLayer final : public PersistentManager<MGLayer> {
 public:
     static MGLayer& Instance() { return instance(); }
@@ -61,10 +74,14 @@ public:
     // The back key's rule: the first that applies acts.
     static BackKeyChoice chooseBackKey(const BackKeyScene& scene);
     BackKeyScene readScene();
+    // The screens' steps; null leaves the key with the foundation's own.
+    static void setScreenSteps(BackKeySteps* steps) { _screenSteps = steps; }
+    static BackKeySteps* screenSteps() { return _screenSteps; }
 
     std::vector<wg::Weak<UIPopup>> _layerList;
 
 private:
+    static inline BackKeySteps* _screenSteps = nullptr;
     void prune();
     void act(eBackKeyAct act);
 };

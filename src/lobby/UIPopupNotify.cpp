@@ -89,7 +89,7 @@ void UIPopupNotify::closed() {
     object().setActive(false);
 #ifdef WG_NOTICE_HAS_MAP
     if (UIMap* map = GameSceneClass::_gUIMap.get(); map && map->object().activeInHierarchy()) {
-        wg::log().info("UIMap");
+        wg::log().debug("notice: closed over the stage map, the top bar keeps its place");
         return;
     }
 #endif

@@ -10,6 +10,7 @@
 #include "gamedata/player/UserStageData.h"
 #include "gamedata/tables/DBLoader.h"
 #include "gamedata/tables/EconomyRecords.h"
+#include "lobby/LobbyBackKey.h"
 #include "lobby/LobbyShared.h"
 #include "lobby/UIBoard.h"
 #include "lobby/UIRootTopBar.h"
@@ -176,9 +177,10 @@ void UIRootLobby::describe(wg::Describe& d) {
 
 void UIRootLobby::awake() {
     // A handheld draws the lobby at 60 frames a second; the desktop keeps the display's rate.
-    wg::log().warn("lobby: made");
+    wg::log().debug("lobby: a visit at wave {}", UserData::_myWaveData.idx);
     _sb.clear();
     GameSceneClass::_gLobbyUiRoot = this;
+    LobbyBackKey::registerSteps();
     bindCloseCatchers();
     if (wg::Object* frame = mainFrameObj.get()) {
         mainFrmTrm = frame->rect();
@@ -231,7 +233,15 @@ void UIRootLobby::bindButtons() {
         wg::Button* button = _myButtons[i];
         if (!button) continue;
         wg::Object* buttonObject = &button->object();
-        lobby::rebind(button, this, [this, buttonObject] { btnClick(buttonObject); });
+        // The gate's level button sells one level and opens the bubble of ten and a hundred, priced from the
+        // level just reached, as a hero's card does.
+        if (static_cast<eLobbyButtons>(i) == eLobbyButtons::UpgradeGate)
+            lobby::rebind(button, this, [this, buttonObject] {
+                btnClick(buttonObject);
+                ShowCastleLvUp();
+            });
+        else
+            lobby::rebind(button, this, [this, buttonObject] { btnClick(buttonObject); });
     }
 }
 
@@ -260,7 +270,7 @@ void UIRootLobby::onEnable() {
     }
     std::int32_t plays = UserData::_myAutoBalData.playCount;
     if (plays > 0 && plays % 2 == 0) {
-        wg::log().info("lobby: play count {}", plays);
+        wg::log().debug("lobby: the advertisement offer after {} matches", plays);
         setShown(_adsPopupObj.get(), true);
     }
     if (TimedRewards::exists())

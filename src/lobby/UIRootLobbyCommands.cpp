@@ -178,7 +178,8 @@ void UIRootLobby::ShowCastleLvUp() {
     UILevelUp* bubble = GameSceneClass::_gLevelUpBtn.get();
     wg::Button* gate = button(eLobbyButtons::UpgradeGate);
     if (!bubble || !gate) return;
-    wg::Vec2 at = gate->object().rect() ? gate->object().rect()->rect().center() : wg::Vec2{};
+    wg::Rect frame = wg::RectTransform::frameOf(&gate->object()).canvasRect();
+    wg::Vec2 at{frame.x + frame.w / 2, frame.y + frame.h / 2};
     // The bubble outlives the lobby: its callbacks reach the lobby only while it stands.
     wg::Weak<UIRootLobby> self(this);
     bubble->OnShow(
@@ -302,7 +303,7 @@ void UIRootLobby::buildTower(ePrefabs tower) {
 void UIRootLobby::removeTower() {
     TowerData* record = UserData::_myTowerData.find(UICursorData::_pickTowerName);
     if (!record) return;
-    wg::log().info("{},{}", enumName(UICursorData::_pickTowerName), record->_myDeckNum);
+    wg::log().debug("lobby: {} leaves slot {}", enumName(UICursorData::_pickTowerName), record->_myDeckNum);
     // A tower on no slot has nothing to leave; its record stays as it is.
     if (record->_myDeckNum < 1 || record->_myDeckNum > kTowerSlotCount) return;
     vacateSlot(record->_myDeckNum - 1);

@@ -112,7 +112,6 @@ std::string displayName(const Bldg& building) {
 // ---- the visit's data ----
 
 void UIRootLobby::InitLobbyData() {
-    wg::log().info("lobby: data");
     for (ePrefabs kind : kHeroCardOrder) createHeroInGrid(kind);
     grantStartingHero();
     grantStageRewardHero();
@@ -331,7 +330,7 @@ void UIRootLobby::checkTutorialByWave() {
     lobby::setText(_txtLockShop.get(), lobby::textWith("UI_Stage_09", checkWave(eWaveCheck::Shop)));
     lobby::setText(_txtLockTower.get(), lobby::textWith("UI_Stage_09", checkWave(eWaveCheck::Tower)));
     std::int32_t current = UserData::_myWaveData.idx, best = UserData::_myWaveData._myBestWaveIdx;
-    wg::log().warn("lobby: wave {} town at {}", current, checkWave(eWaveCheck::Town));
+    wg::log().debug("lobby: unlocks at wave {}, best {}", current, best);
     bool tutorialStarted = false;
     if (best >= checkWave(eWaveCheck::Tower)) lockTab(_tabLockTowerObj.get(), tglTower.get(), false);
     if (current == checkWave(eWaveCheck::Tower) && UserData::_towerTutorial == 0) {
@@ -389,7 +388,7 @@ void UIRootLobby::TownLocalPushCheck() {
                 building._endTime - now >= kPushMinSeconds && (!soonest || building._endTime < soonest->_endTime))
                 soonest = &building;
         if (soonest) {
-            wg::log().info("lobby: notice for {}", soonest->_bldgIndexName);
+            wg::log().debug("lobby: notification for the building {}", soonest->_bldgIndexName);
             UserData::_bldgLocalPush = soonest->_bldgNo;
             PlayerPrefEx::setInt(kBldgPushKey, UserData::_bldgLocalPush);
             scheduleBuildingPush(soonest->_endTime - now, displayName(*soonest));
@@ -397,7 +396,7 @@ void UIRootLobby::TownLocalPushCheck() {
     }
     const Bldg* hall = UserData::_myBldgData.find(kHallBldgNo);
     if (UserData::_hallLocalPush != 0) {
-        wg::log().info("lobby: the town hall's notice is pending");
+        wg::log().debug("lobby: the town hall's notification is already scheduled");
     } else if (hall && hall->_endTime - now >= kPushMinSeconds) {
         scheduleBuildingPush(hall->_endTime - now, displayName(*hall));
         UserData::_hallLocalPush = 1;

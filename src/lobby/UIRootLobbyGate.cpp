@@ -50,8 +50,10 @@ void UIRootLobby::refreshUpgradePrice() {
     _gateUpgradeGold = levelUpCost(kGateCostRow, UserData::_GateLevel);
     lobby::setText(_upgradeGateText.get(), Util::GetThousandCommaText(_gateUpgradeGold));
     lobby::paintPrice(_upgradeGateText.get(), affords(UserData::_myRealGold, _gateUpgradeGold));
-    lobby::setText(_gateLevelText.get(), lobby::textWith("UI_Lobby_Lv", UserData::_GateLevel));
-    lobby::setText(_baseEnhanceLvText.get(), lobby::textWith("UI_Lobby_EnhanceLv", UserData::_myGateData.enhanceLv));
+    // The badges carry their "Lv" and "+" marks; the texts are the bare numbers.
+    lobby::setText(_gateLevelText.get(), wg::formatNumber(static_cast<std::int64_t>(UserData::_GateLevel)));
+    lobby::setText(_baseEnhanceLvText.get(),
+                   wg::formatNumber(static_cast<std::int64_t>(UserData::_myGateData.enhanceLv)));
     refreshUpdateCastle();
     CheckMinon();
 }

@@ -12,6 +12,7 @@
 #include "gamedata/player/UserStageData.h"
 #include "gamedata/player/UserTownData.h"
 #include "gamedata/tables/DBLoader.h"
+#include "lobby/LobbyBackKey.h"
 #include "lobby/LobbyShared.h"
 #include "lobby/UIRootLobby.h"
 
@@ -88,7 +89,6 @@ void UIRootTopBar::describe(wg::Describe& d) {
     d.ref("_rankPopupObj", _rankPopupObj);
     d.ref("_uiStamina", _uiStaminaObj);
     d.ref("_currencyObj", _currencyObj);
-    d.refs("_lobbyOnlyObjs", _lobbyOnlyObjs);
     d.action("btnClickPause", [this] { btnClickPause(); });
     d.action("btnClickSetting", [this] { btnClickSetting(); });
     d.action("OnClickOption", [this] { OnClickOption(); });
@@ -108,6 +108,7 @@ UIRootTopBar::~UIRootTopBar() = default;
 void UIRootTopBar::awake() {
     _sb.clear();
     GameSceneClass::_gTopBarUiRoot = this;
+    LobbyBackKey::registerSteps();
 #ifdef WG_TOPBAR_HAS_STAMINA
     if (wg::Object* stamina = _uiStaminaObj.get()) _uiStamina = stamina->getComponent<UIStamina>();
 #endif
@@ -200,7 +201,6 @@ void UIRootTopBar::initTopBarGameStart() {
         if (wg::Button* button = plus.get()) showPlusButton(*button, false);
     if (wg::Object* currency = _currencyObj.get())
         currency->setLocalScale({kBattleCurrencyScale, kBattleCurrencyScale});
-    for (const auto& part : _lobbyOnlyObjs) setShown(part.get(), false);
 #ifdef WG_TOPBAR_HAS_TOWN
     if (UIRootTownSub* townBar = GameSceneClass::_gTownSubUi.get()) townBar->object().setActive(false);
 #endif
@@ -256,7 +256,7 @@ void UIRootTopBar::OnClickMore() {
         else if (menu->alpha() == kMenuShown)
             fadeMore(kMenuHidden, false);
     }
-    wg::log().info("----more");
+    wg::log().debug("top bar: the more menu tapped");
 }
 
 void UIRootTopBar::OffMoreBtn() {

@@ -76,9 +76,8 @@ public:
     wg::Ref<wg::Object> _uiStaminaObj;
     wg::Weak<UIStamina> _uiStamina;
     std::string _sb;
-    // The match's layout: the currency bar that it shrinks and the parts that only the lobby shows.
+    // The currency bar, which the match's layout shrinks.
     wg::Ref<wg::Object> _currencyObj;
-    wg::RefList<wg::Object> _lobbyOnlyObjs;
 
 protected:
     void awake() override;

@@ -166,4 +166,51 @@ TEST(BackKey, TheFirstRuleThatAppliesActs) {
     for (const Case& c : cases) EXPECT_EQ(MGLayer::chooseBackKey(c.scene), c.want) << c.what;
 }
 
+// Screens above the foundation answer through the steps they register: the stack reads them and hands them their own
+// steps, while the popups and the quit popup stay the stack's.
+struct RecordedSteps final : BackKeySteps {
+    bool mainFrameHidden = false;
+    std::vector<eBackKeyAct> ran;
+    void read(BackKeyScene& s) override {
+        s.lobby = true;
+        s.mainFrameHidden = mainFrameHidden;
+    }
+    void closeTopBarMenu() override {}
+    void run(eBackKeyAct act) override { ran.push_back(act); }
+};
+
+struct ScreenStepsTest : PopupTest {
+    RecordedSteps steps;
+    BackKeySteps* before = MGLayer::screenSteps();
+    ScreenStepsTest() { MGLayer::setScreenSteps(&steps); }
+    ~ScreenStepsTest() override { MGLayer::setScreenSteps(before); }
+};
+
+TEST_F(ScreenStepsTest, TheKeyReachesTheScreensThroughTheirRegisteredSteps) {
+    wg::Object& rootObject = world.createObject("UIRoot", nullptr, false);
+    wg::Object& quit = world.createObject("Quit", &rootObject);
+    quit.setActive(false);
+    rootObject.addComponent<UIRoot>().quitPopupObj.set(&quit);
+    rootObject.setActive(true);
+
+    UIPopup& p = popup("Popup");
+    open(p);
+    layer().TopLayerClose();
+    EXPECT_TRUE(steps.ran.empty()) << "an open popup is the stack's to close";
+    frames(30);
+
+    layer().TopLayerClose();
+    EXPECT_EQ(steps.ran, std::vector{eBackKeyAct::HideMainFrame}) << "the screens' own step, run by them";
+    EXPECT_FALSE(quit.activeSelf());
+
+    steps.mainFrameHidden = true;
+    layer().TopLayerClose();
+    EXPECT_TRUE(quit.activeSelf()) << "the quit popup stays the foundation's";
+    EXPECT_EQ(steps.ran.size(), 1u);
+
+    MGLayer::setScreenSteps(nullptr);
+    layer().TopLayerClose();
+    EXPECT_FALSE(quit.activeSelf()) << "with no screens registered the key knows the quit popup alone";
+}
+
 } // namespace

@@ -2,6 +2,8 @@
 // frame stands in when the lobby first shows and a tap on the lit tab slides it out and back, and the top bar's
 // pause button stops and restarts the game at the speed chosen before.
 #include "app/Game.h"
+#include "collection/UILevelUp.h"
+#include "collection/UILobbyMinionCell.h"
 #include "collection/UpgradeCosts.h"
 #include "foundation/Environments.h"
 #include "foundation/GameSceneClass.h"
@@ -10,8 +12,11 @@
 #include "foundation/MGSound.h"
 #include "foundation/PlaySpeedChanger.h"
 #include "foundation/UIGameAwake.h"
+#include "foundation/UIRoot.h"
 #include "gamedata/player/PlayerPrefEx.h"
 #include "gamedata/player/UserData.h"
+#include "gamedata/player/UserStageData.h"
+#include "gamedata/player/UserTownData.h"
 #include "lobby/UICastleBoard.h"
 #include "lobby/UICursorData.h"
 #include "lobby/UIPopupNotify.h"
@@ -26,6 +31,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -82,6 +88,7 @@ struct LobbyTest : ::testing::Test {
         for (double t = 0; t < seconds; t += wg::App::kStepSeconds) app->frame(wg::App::kStepSeconds);
     }
     void tapAt(wg::Object& object) {
+        wg::Layout::run(app->world()); // the places that the layout groups give, as the events will see them
         wg::Vec2 at = object.rect()->rect().center();
         app->events().pointerMove(at);
         app->events().pointerDown(at);
@@ -309,6 +316,77 @@ TEST_F(LobbyTest, ThePauseButtonStopsTheGameAndResumesAtTheSpeedChosenBefore) {
     EXPECT_FALSE(panel.activeSelf());
 }
 
+TEST_F(LobbyTest, TheTopBarStandsInItsLobbyLayoutUntilAMatchStartSwitchesItToBattle) {
+    UIRootTopBar& bar = topBar();
+    auto plusShown = [&bar] { return bar._plusBtnList[0]->enabled(); };
+    EXPECT_FALSE(bar._hpBarObj->activeSelf());
+    EXPECT_FALSE(bar._pauseBtnObj->activeSelf());
+    EXPECT_FALSE(plusShown()) << "a new player has no best wave above 2";
+
+    // The "+" buttons show from a best stage above 5 or a best wave above 2.
+    struct Case {
+        std::int32_t bestStage, bestWave;
+        bool shown;
+    };
+    for (Case c : {Case{5, 2, false}, Case{6, 2, true}, Case{5, 3, true}}) {
+        UserStageData::_bestStageIdx = c.bestStage;
+        UserData::_myWaveData._myBestWaveIdx = c.bestWave;
+        bar.PlusBtnActiveCheck();
+        EXPECT_EQ(plusShown(), c.shown) << c.bestStage << " " << c.bestWave;
+    }
+
+    lobby().btnClick(&buttonObject(B::Battle));
+    ASSERT_TRUE(until([] { return GameSceneClass::_gGameUiRoot && !GameSceneClass::_gLobbyUiRoot; }));
+    EXPECT_EQ(GameSceneClass::_gTopBarUiRoot.get(), &bar) << "the same bar serves the match";
+    EXPECT_TRUE(bar._hpBarObj->activeSelf());
+    EXPECT_TRUE(bar._pauseBtnObj->activeSelf());
+    EXPECT_FALSE(plusShown()) << "the battle has no shop to lead to";
+    EXPECT_FALSE(bar._topSubOption->activeSelf()) << "the lobby-only entries leave with the lobby";
+}
+
+// A clip that the content lacks stops the game, so each sound the lobby plays by name must be there.
+TEST_F(LobbyTest, TheModeEntriesAndTheTimedRewardPlayTheirOwnSounds) {
+    UserData::_bChampModeOpen = 1;
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"NEW_Infinite_Popup", [this] { lobby().OnClickIfStart(); }},
+        {"NEW_Champ_Popup", [this] { lobby().OnClickBoss(); }},
+        {"effect_tower_build", [this] { lobby().OnClaimPrizeTimedRewards(0); }},
+    };
+    for (const auto& [clip, run] : cases) {
+        run();
+        EXPECT_EQ(lastEffect(), clip);
+    }
+}
+
+TEST_F(LobbyTest, ATroopRowOpensOnceTheBarrackTrainsItsTroopAndSellsALevelThatIsKeptAtOnce) {
+    auto row = [this](ePrefabs kind) -> UILobbyMinionCell& {
+        for (const auto& cell : lobby()._minionCellList)
+            if (cell->GetMinionType() == kind) return *cell;
+        throw std::runtime_error("no row");
+    };
+    UILobbyMinionCell& bowman = row(ePrefabs::MinionHumanBow);
+    UILobbyMinionCell& footman = row(ePrefabs::MinionHumanSword);
+    EXPECT_FALSE(bowman.locked()) << "the bowman needs no barrack";
+    EXPECT_TRUE(bowman._imgGreenBtn->enabled());
+    EXPECT_TRUE(footman.locked());
+    EXPECT_FALSE(footman._imgGreenBtn->enabled()) << "a locked row shows no button face";
+    EXPECT_EQ(footman._txtLv->text(), "0");
+
+    UserTownData::SetUpgradeCnt("bldg_barrack_01", 1);
+    footman.CheckLock();
+    EXPECT_FALSE(footman.locked());
+    EXPECT_TRUE(footman._imgGreenBtn->enabled());
+
+    UserData::_myRealGold = 1'000'000;
+    auto bow = enumValue(ePrefabs::MinionHumanBow);
+    std::int32_t level = UserData::GetMinionLevel(bow);
+    tapAt(bowman._btnUpgrade->object());
+    EXPECT_EQ(UserData::GetMinionLevel(bow), level + 1);
+    EXPECT_EQ(bowman._txtLv->text(), std::to_string(level + 1)) << "the bare level; the badge carries the Lv mark";
+    EXPECT_EQ(lastEffect(), "effect_etc_coin");
+    EXPECT_EQ(PlayerPrefEx::getClass<MinionData>("_BowManData").value_or(MinionData{}).lv, level + 1);
+}
+
 TEST_F(LobbyTest, TheNoticeTakesTheBackKeyOnlyOnceItHasArrived) {
     UIPopupNotify& notice = *lobby().notifyPopupObj->getComponent<UIPopupNotify>();
     notice.setTutorialData(eTutorialKind::TowerLvup);
@@ -323,6 +401,48 @@ TEST_F(LobbyTest, TheNoticeTakesTheBackKeyOnlyOnceItHasArrived) {
     MGLayer::instance().TopLayerClose();
     frames(0.8);
     EXPECT_FALSE(notice.object().activeSelf());
+}
+
+TEST_F(LobbyTest, TheGatesLevelButtonSellsALevelAndOpensTheBubblePricedFromTheLevelReached) {
+    UserData::_myRealGold = 1'000'000;
+    lobby().refreshUpgradePrice();
+    std::int32_t level = UserData::_GateLevel;
+    tapAt(buttonObject(B::UpgradeGate));
+    EXPECT_EQ(UserData::_GateLevel, level + 1);
+    UILevelUp& bubble = *GameSceneClass::_gLevelUpBtn;
+    EXPECT_TRUE(bubble.object().activeSelf());
+    EXPECT_EQ(bubble._eKind, ePrefabs::Castle);
+    EXPECT_EQ(bubble._priceLv10, bulkLevelCost(kGateCostRow, level + 1, kBulkTen));
+    EXPECT_EQ(lobby()._gateLevelText->text(), std::to_string(level + 1)) << "the badge carries the Lv mark";
+
+    bubble.OnClickLv10();
+    EXPECT_EQ(UserData::_GateLevel, level + 11);
+    EXPECT_EQ(PlayerPrefEx::getInt("_GateLevel"), level + 11);
+    EXPECT_EQ(bubble._priceLv10, bulkLevelCost(kGateCostRow, level + 11, kBulkTen)) << "priced again, still open";
+}
+
+TEST_F(LobbyTest, TheBackKeyClosesTheLobbysPartsOneAPressThenAsksToQuit) {
+    wg::Object& quit = *GameSceneClass::_gUiRoot->quitPopupObj;
+    auto press = [this] {
+        MGLayer::instance().TopLayerClose();
+        frames(0.2);
+    };
+    pickTower(ePrefabs::RedCannon1);
+    lobby().subPopupObj->setActive(true);
+    press();
+    EXPECT_FALSE(lobby().towerEquipShadowObj->activeSelf()) << "placing ends first";
+    EXPECT_FALSE(lobby().bMainFrameHide) << "and brings the frame back";
+    lobby().subPopupObj->setActive(true);
+    press();
+    EXPECT_FALSE(lobby().subPopupObj->activeSelf());
+    press();
+    EXPECT_TRUE(lobby().bMainFrameHide);
+    EXPECT_FLOAT_EQ(frameX(), UIRootLobby::kFrameOutX);
+    EXPECT_FALSE(quit.activeSelf());
+    press();
+    EXPECT_TRUE(quit.activeSelf());
+    press();
+    EXPECT_FALSE(quit.activeSelf());
 }
 
 TEST_F(LobbyTest, StoneLocksCoverTheGatesEnhancementUntilTheFirstReturn) {

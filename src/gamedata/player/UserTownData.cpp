@@ -94,7 +94,11 @@ void UserTownData::SetOutTime(std::int32_t outTime) {
 std::int32_t UserTownData::GetUpgradeCnt(const std::string& name) {
     const std::int32_t* level = _upgradeData.find(name);
     if (level == nullptr) {
-        SetUpgradeCnt(name, 0);
+        // A name read for the first time is stored at 0 without the change notices: nothing was bought, and a
+        // notice here would reload the troops or refresh screens in the middle of their own reads (a barrack read
+        // while the troops load put a second footman on guard).
+        _upgradeData.set(name, 0);
+        P::setDic("_upgradeData", _upgradeData);
         return 0;
     }
     if (contains(name, "bldg_forge_") && *level > kHighestForgeLevel) SetUpgradeCnt(name, kHighestForgeLevel);

@@ -44,6 +44,18 @@ TEST_F(StoresTest, TownLevelsAreStoredOnFirstReadAndOldForgeLevelsCapped) {
     EXPECT_EQ(UserTownData::GetUpgradeCnt("bldg_lab_01"), 10);
 }
 
+TEST_F(StoresTest, AFirstReadStoresZeroWithoutChangeNotices) {
+    UserTownData::Init();
+    // The mana tree's notice would recompute the highest WP; a first read has bought nothing and must not.
+    constexpr std::int32_t kMarked = 99;
+    Environments::_maxWP = kMarked;
+    EXPECT_EQ(UserTownData::GetUpgradeCnt("bldg_manatree_03"), 0);
+    EXPECT_EQ(storedLevel("bldg_manatree_03"), 0);
+    EXPECT_EQ(Environments::_maxWP, kMarked);
+    UserTownData::SetUpgradeCnt("bldg_manatree_03", 0);
+    EXPECT_EQ(Environments::_maxWP, 10) << "a purchase still tells";
+}
+
 TEST_F(StoresTest, TheManaTreeSetsTheHighestWp) {
     UserTownData::Init();
     UserTownData::SetUpgradeCnt("bldg_manatree_03", 4);

@@ -1,0 +1,79 @@
+#include "lobby/LobbyBackKey.h"
+
+#include "foundation/GameSceneClass.h"
+#include "lobby/LobbyShared.h"
+#include "lobby/UIPopupNotify.h"
+#include "lobby/UIRootLobby.h"
+#include "lobby/UIRootTopBar.h"
+#include "shop/UIPopupFirstReward.h"
+
+#include "engine/scene/Object.h"
+#include "engine/ui/Button.h"
+
+namespace {
+
+UIRootLobby* lobbyScreen() { return GameSceneClass::_gLobbyUiRoot.get(); }
+
+// A part's component, when the part is set and carries one.
+template <class T> T* partOf(const wg::Ref<wg::Object>& part) { return part ? part->getComponent<T>() : nullptr; }
+
+void closeNotice(UIRootLobby& lobby) {
+    if (auto* notice = partOf<UIPopupNotify>(lobby.notifyPopupObj)) notice->btnClose();
+}
+
+void claimFirstReward(UIRootLobby& lobby) {
+    if (auto* reward = partOf<UIPopupFirstReward>(lobby.firstRewardPopupObj)) reward->btnClose();
+}
+
+} // namespace
+
+void LobbyBackKey::registerSteps() {
+    static LobbyBackKey steps;
+    MGLayer::setScreenSteps(&steps);
+}
+
+void LobbyBackKey::read(BackKeyScene& s) {
+    UIRootLobby* lobby = lobbyScreen();
+    s.lobby = lobby != nullptr;
+    if (!lobby) return;
+    s.notifyShown = lobby::isShown(lobby->notifyPopupObj.get());
+    if (auto* notice = partOf<UIPopupNotify>(lobby->notifyPopupObj))
+        s.notifyCloseShown = notice->_closeBtn && lobby::isShown(&notice->_closeBtn->object());
+    s.firstRewardShown = lobby::isShown(lobby->firstRewardPopupObj.get());
+    s.towerShadeShown = lobby::isShown(lobby->towerEquipShadowObj.get());
+    s.subPopupShown = lobby::isShown(lobby->subPopupObj.get());
+    s.mainFrameHidden = lobby->bMainFrameHide;
+    // The town's build list answers once the town is part of the game; until then it is never open.
+}
+
+void LobbyBackKey::closeTopBarMenu() {
+    if (UIRootTopBar* bar = GameSceneClass::_gTopBarUiRoot.get()) bar->OffMoreBtn();
+}
+
+void LobbyBackKey::run(eBackKeyAct act) {
+    if (act == eBackKeyAct::PauseToggle) {
+        if (UIRootTopBar* bar = GameSceneClass::_gTopBarUiRoot.get()) bar->btnClickPause();
+        return;
+    }
+    UIRootLobby* lobby = lobbyScreen();
+    if (!lobby) return;
+    switch (act) {
+    case eBackKeyAct::CloseNotify:
+        closeNotice(*lobby);
+        break;
+    case eBackKeyAct::CloseFirstReward:
+        claimFirstReward(*lobby);
+        break;
+    case eBackKeyAct::BackToMainTab:
+        lobby->backToTheMainTab();
+        break;
+    case eBackKeyAct::HideSubPopup:
+        lobby::setShown(lobby->subPopupObj.get(), false);
+        break;
+    case eBackKeyAct::HideMainFrame:
+        lobby->setAniMainFrmUi(true);
+        break;
+    default: // the build list closes with the town, which is not part of the game yet
+        break;
+    }
+}
