@@ -203,7 +203,10 @@ float MGHero::getHeroSKillCoolTime(ePrefabs kind, eTeam team) const {
 
 float MGHero::getHeroSkillCoolRate(ePrefabs kind, eTeam team) const {
     CONHero* hero = getHero(kind, team);
-    return hero ? skillCoolDownLeft(*hero) / hero->getSkillCoolTime() : 0;
+    if (!hero) return 0;
+    // A skill without a cool time is always ready: its gauge shows empty rather than a division by nothing.
+    float coolTime = hero->getSkillCoolTime();
+    return coolTime > 0 ? skillCoolDownLeft(*hero) / coolTime : 0;
 }
 
 float MGHero::getHeroHpRate(ePrefabs kind, eTeam team) const {

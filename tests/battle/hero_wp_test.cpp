@@ -1,6 +1,7 @@
 // The hero manager: the player's WP grow during a match by the rate and its bonuses and stop at the maximum;
 // summon cool-downs count down only while a match runs; a press pays only for a hero that can use its skill;
-// and the registration follows the unit on the field when the deck takes a hero off and puts it back.
+// a skill without a cool time reads as cooled; and the registration follows the unit on the field when the deck
+// takes a hero off and puts it back.
 #include "battle/BattleWorld.h"
 #include "gamedata/player/UserItemData.h"
 #include "gamedata/player/UserTownData.h"
@@ -83,6 +84,17 @@ TEST_F(HeroTest, AFallenHerosButtonCostsNothing) {
     heroes().pushedHero(ePrefabs::Paladin, eTeam::Team1);
     EXPECT_FLOAT_EQ(wp(), 8);
     EXPECT_FLOAT_EQ(heroes().getHeroSummonCoolTime(ePrefabs::Paladin, eTeam::Team1), kSummonCool);
+}
+
+// With no cool time at all (no skill, or items that take it all away) the button's gauge reads empty, not a
+// division by nothing.
+TEST_F(HeroTest, ASkillWithoutCoolTimeCoolsAtRateZero) {
+    UserData::_myHeroDeckList = {ePrefabs::Paladin};
+    startGame(true);
+    CONHero* paladin = heroes().getHero(ePrefabs::Paladin, eTeam::Team1);
+    ASSERT_NE(paladin, nullptr);
+    ASSERT_EQ(paladin->getSkillCoolTime(), 0);
+    EXPECT_EQ(heroes().getHeroSkillCoolRate(ePrefabs::Paladin, eTeam::Team1), 0);
 }
 
 TEST_F(HeroTest, TheRegistrationFollowsTheUnitOnTheField) {

@@ -101,6 +101,8 @@ TEST_F(StartUpTest, AFreshStartRunsTheScenesInOrderToTheLobby) {
     EXPECT_TRUE(GameSceneClass::_gMGPool);
     EXPECT_EQ(Global::_gameStat, eGameStatus::Playing);
     EXPECT_EQ(Environments::_tooltipCount, 1);
+    // The sprite library knows the icon of items that have none of their own: a drop of any item can show.
+    EXPECT_FALSE(MGRes::Instance().GetItemSprite(MGRes::kFallbackItem).empty());
     for (int n :
          {countOf<MGScene>(world()), countOf<MGLayer>(world()), countOf<MGRes>(world()), countOf<MGSound>(world())})
         EXPECT_EQ(n, 1) << "each persistent manager once, whatever the main scene brought again";

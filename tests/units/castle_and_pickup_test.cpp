@@ -66,7 +66,7 @@ TEST_F(CastleTest, TheEnemysCastleFacesLeft) {
     EXPECT_EQ(castle.object().localScale().x, 1);
 }
 
-TEST_F(CastleTest, AGaugeShowsBelowFullAndHidesWhenHealedBack) {
+TEST_F(CastleTest, AGaugeShowsBelowFullAndHidesWhenHealedBackOrFallen) {
     CONCharacter& goblin = spawn(ePrefabs::Goblin, eTeam::Team2);
     frames(2);
     CONHpGauge* gauge = goblin._myHpControll.get();
@@ -82,6 +82,14 @@ TEST_F(CastleTest, AGaugeShowsBelowFullAndHidesWhenHealedBack) {
     goblin._myCurHP = full;
     frames(1);
     EXPECT_EQ(alphaOf(gauge->_myGaugeBgSp), 0);
+    // A fallen unit shows no empty bar over its falling body.
+    goblin._myCurHP = full / 2;
+    frames(1);
+    goblin.beHit(nullptr, hit(1e7f));
+    ASSERT_TRUE(framesUntil([&] { return goblin._myCurHP <= 0; }, 10));
+    frames(1);
+    EXPECT_EQ(alphaOf(gauge->_myGaugeBgSp), 0);
+    EXPECT_EQ(gauge->_myGaugeSp.get()->alpha(), 0);
 }
 
 // ---- the WP pickup ----

@@ -6,6 +6,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/World.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -41,6 +42,11 @@ Text* textOf(Object& object) {
     return object.getComponentInChildren<Text>();
 }
 
+bool readsText(Object& object, const std::string& wanted) {
+    Text* text = textOf(object);
+    return text && text->text() == wanted;
+}
+
 } // namespace
 
 Runner::Runner(App& app, std::ostream& out) : _app(app), _out(out) {}
@@ -59,7 +65,10 @@ Object* Runner::find(const std::string& name, bool visibleOnly) {
     return nullptr;
 }
 
+// The interface is laid out first, as the pointer's own hit test does, so that a list that was filled this frame
+// is aimed at where it is drawn.
 bool Runner::canvasPoint(Object& object, Vec2& point, std::string& why) {
+    Layout::run(_app.world());
     if (RectTransform* rect = object.rect()) {
         point = rect->rect().center();
     } else if (Camera* camera = Camera::main()) {
@@ -174,10 +183,11 @@ bool Runner::step(const Step& s) {
         return true;
     case StepKind::Until:
         for (double t = 0; t <= s.seconds && !_quit; t += App::kStepSeconds) {
-            if (find(s.name)) return true;
+            if (Object* found = find(s.name); found && (s.second.empty() || readsText(*found, s.second))) return true;
             frame();
         }
-        why = fmt::format("{} did not show within {} s", s.name, s.seconds);
+        why = s.second.empty() ? fmt::format("{} did not show within {} s", s.name, s.seconds)
+                               : fmt::format("{} did not read \"{}\" within {} s", s.name, s.second, s.seconds);
         break;
     case StepKind::Tap:
         if (tap(s.name, why)) return true;

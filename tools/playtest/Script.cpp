@@ -35,6 +35,12 @@ constexpr Grammar kWords[] = {{"wait", StepKind::Wait}, {"until", StepKind::Unti
                               {"away", StepKind::Away}, {"expect", StepKind::Expect}, {"tree", StepKind::Tree},
                               {"shot", StepKind::Shot}, {"monkey", StepKind::Monkey}};
 
+// A text may stand in double quotes, so that it can begin or end with a space.
+std::string unquoted(const std::string& text) {
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') return text.substr(1, text.size() - 2);
+    return text;
+}
+
 std::optional<std::string> fill(Step& step, const std::string& rest) {
     auto [first, tail] = firstWord(rest);
     switch (step.kind) {
@@ -42,12 +48,15 @@ std::optional<std::string> fill(Step& step, const std::string& rest) {
     case StepKind::Away:
         if (!tail.empty() || !toNumber(first, step.seconds)) return "wants SECONDS";
         return std::nullopt;
-    case StepKind::Until:
-        if (first.empty()) return "wants NAME [SECONDS]";
+    case StepKind::Until: {
+        if (first.empty()) return "wants NAME [SECONDS [TEXT]]";
         step.name = first;
         step.seconds = kDefaultUntilSeconds;
-        if (!tail.empty() && !toNumber(tail, step.seconds)) return "wants NAME [SECONDS]";
+        auto [seconds, text] = firstWord(tail);
+        if (!seconds.empty() && !toNumber(seconds, step.seconds)) return "wants NAME [SECONDS [TEXT]]";
+        step.second = unquoted(text);
         return std::nullopt;
+    }
     case StepKind::Tap:
     case StepKind::Shot:
         if (first.empty() || !tail.empty()) return "wants one NAME";
@@ -66,9 +75,7 @@ std::optional<std::string> fill(Step& step, const std::string& rest) {
     case StepKind::Expect:
         if (first.empty()) return "wants NAME TEXT";
         step.name = first;
-        step.second = tail;
-        if (step.second.size() >= 2 && step.second.front() == '"' && step.second.back() == '"')
-            step.second = step.second.substr(1, step.second.size() - 2);
+        step.second = unquoted(tail);
         return std::nullopt;
     case StepKind::Back:
     case StepKind::Tree:

@@ -1,7 +1,8 @@
 #pragma once
 // A playtest script: one step a line, read whole before the game starts so that a broken script fails at once.
-//   wait SECONDS | until NAME [SECONDS] | tap NAME | drag NAME NAME | type TEXT | back | away SECONDS
+//   wait SECONDS | until NAME [SECONDS [TEXT]] | tap NAME | drag NAME NAME | type TEXT | back | away SECONDS
 //   expect NAME TEXT | tree | shot FILE.png | monkey COUNT
+// `until` with a TEXT waits for the object to show and read that text.
 // Blank lines and lines starting with '#' are skipped.
 #include <optional>
 #include <string>
@@ -16,7 +17,7 @@ struct Step {
     int line = 0;
     std::string text;   // the line as written
     std::string name;   // NAME, FILE or TEXT
-    std::string second; // the second NAME of drag, the TEXT of expect
+    std::string second; // the second NAME of drag, the TEXT of expect and until
     double seconds = 0; // wait, until, away
     long count = 0;     // monkey
 };

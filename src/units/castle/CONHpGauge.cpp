@@ -33,19 +33,20 @@ void CONHpGauge::update() {
     _pPrevHp = owner->_myCurHP;
 }
 
-// The colours are only written when the gauge changes between shown and hidden.
+// The colours are only written when the gauge changes between shown and hidden. A fallen unit hides it too: an
+// empty bar over a body that is already falling only clutters the field.
 void CONHpGauge::setHp(float maxHp, float curHp) {
     float ratio = maxHp > 0 ? std::clamp(curHp / maxHp, 0.0f, 1.0f) : 0.0f;
     CONCharacter* owner = _parentChar.get();
     bool enemy = owner && owner->_myTeam == eTeam::Team2;
     wg::SpriteRenderer* bg = _myGaugeBgSp.get();
     wg::SpriteRenderer* bar = _myGaugeSp.get();
-    bool full = ratio >= 1;
-    if (bg && bg->alpha() != (full ? 0.0f : 1.0f)) {
-        bg->setColor(full ? Environments::_colorBlackAlpha : Environments::_colorBlack);
+    bool hidden = ratio >= 1 || curHp <= 0;
+    if (bg && bg->alpha() != (hidden ? 0.0f : 1.0f)) {
+        bg->setColor(hidden ? Environments::_colorBlackAlpha : Environments::_colorBlack);
         if (bar)
-            bar->setColor(full ? (enemy ? Environments::_colorRedAlpha : Environments::_colorGreenAlpha)
-                               : (enemy ? Environments::_colorRed : Environments::_colorGreen));
+            bar->setColor(hidden ? (enemy ? Environments::_colorRedAlpha : Environments::_colorGreenAlpha)
+                                 : (enemy ? Environments::_colorRed : Environments::_colorGreen));
     }
     if (wg::Object* ts = _myGaugeTs.get()) ts->setLocalScale(wg::Vec2{ratio, 1});
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The small health bar over every character. It stays invisible while its character is at full HP, shows when
-// the character first loses HP, and hides again once healing brings it back to full. The bar is scaled along x
-// by the share of HP left; a player's unit shows green, an enemy red.
+// the character first loses HP, and hides again once healing brings it back to full or the character falls.
+// The bar is scaled along x by the share of HP left; a player's unit shows green, an enemy red.
 #include "units/core/CONEntity.h"
 
 #include "engine/render/SpriteRenderer.h"
