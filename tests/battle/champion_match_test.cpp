@@ -122,13 +122,14 @@ struct ChampionMatchTest : ::testing::Test {
     void note(CONChamp& champ, std::set<S>& seen) {
         const S status = champ.getStatus();
         if (status != S::Skill && status != S::Invincible && status != S::Summon && status != S::Cure) return;
+        if (!champ._bSkillShot) return; // cast, not yet fired
         if (seen.insert(status).second)
             shot(std::string(enumName(champ._myKind)) + "-" + std::string(enumName(status)));
     }
     void shot(const std::string& name) {
         const char* dir = std::getenv("SHOT_DIR");
         if (!dir) return;
-        frames(0.3); // into the cast, where its effect shows
+        frames(0.1); // the effect of the fired skill shows
         app->renderSystem().requestScreenshot(std::filesystem::path(dir) / (name + ".png"), [](bool) {});
         app->frame(wg::App::kStepSeconds);
     }
@@ -137,6 +138,7 @@ struct ChampionMatchTest : ::testing::Test {
 TEST_F(ChampionMatchTest, TheCastleHoldsAndTheChampionFallsAfterCastingAllFourSkills) {
     startChampion(row(1, [](ChampWaveDt& r) {
         r.ChampHp = 3000;
+        r.MonNums = {1, 1, 1}; // groups of none: the champion fights alone
         r.ChampSkDt1 = {2, 150};
         r.ChampSkDt2 = {100, 100, 2};
         r.ChampSkDt3 = {2, 1};

@@ -77,6 +77,8 @@ sAttackPower CONChamp::rowPower() const {
     return {attack * (1 + _myCharDt.itemStat()._itemAttackDamage), 0};
 }
 
+float CONChamp::gaugeMaxHp() const { return GamePlayData::_bossMaxHp; }
+
 sAttackPower CONChamp::getAttackPower() { return _hitData->_attackPower; }
 
 HitDataRef CONChamp::getHitData() {

@@ -27,6 +27,7 @@ public:
     HitDataRef getHitData() override;
     void firstUpdate() override;
     void cleanUpOnDisable() override;
+    float gaugeMaxHp() const override;
 
     // Looks for a target of its skill; the champion itself only forgets the last one.
     virtual void findSkillTarget();
