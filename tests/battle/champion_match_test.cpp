@@ -135,8 +135,11 @@ struct ChampionMatchTest : ::testing::Test {
     }
 };
 
-TEST_F(ChampionMatchTest, TheCastleHoldsAndTheChampionFallsAfterCastingAllFourSkills) {
-    startChampion(row(1, [](ChampWaveDt& r) {
+// Each shipped champion, alone and made mortal, with skill triggers that bring all four skills in one match.
+struct EveryChampionTest : ChampionMatchTest, ::testing::WithParamInterface<int> {};
+
+TEST_P(EveryChampionTest, TheCastleHoldsAndTheChampionFallsAfterCastingAllFourSkills) {
+    startChampion(row(GetParam(), [](ChampWaveDt& r) {
         r.ChampHp = 3000;
         r.MonNums = {1, 1, 1}; // groups of none: the champion fights alone
         r.ChampSkDt1 = {2, 150};
@@ -153,7 +156,6 @@ TEST_F(ChampionMatchTest, TheCastleHoldsAndTheChampionFallsAfterCastingAllFourSk
 
 // Each shipped champion, from its stage's row at its real strength but with a crushing blow: it enters at the
 // spawn line, walks to the castle, and its first hits bring it down: the match is lost.
-struct EveryChampionTest : ChampionMatchTest, ::testing::WithParamInterface<int> {};
 
 TEST_P(EveryChampionTest, WalksToTheCastleAndItsBlowsLoseTheMatch) {
     startChampion(row(GetParam(), [](ChampWaveDt& r) { r.ChampAtk = kSturdyCastle; }));
