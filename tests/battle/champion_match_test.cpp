@@ -10,6 +10,7 @@
 #include "foundation/Environments.h"
 #include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
+#include "foundation/MGSound.h"
 #include "foundation/UIGameAwake.h"
 #include "gamedata/player/PlayerPrefEx.h"
 #include "gamedata/player/UserData.h"
@@ -22,6 +23,7 @@
 #include "units/core/CONCharacter.h"
 
 #include "engine/TempFolder.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/platform/App.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Object.h"
@@ -152,6 +154,8 @@ TEST_P(EveryChampionTest, TheCastleHoldsAndTheChampionFallsAfterCastingAllFourSk
     ASSERT_TRUE(playToDecision(900, seen));
     EXPECT_EQ(match()._gStageManager->_defeatTeam, eTeam::Team2);
     EXPECT_EQ(seen, (std::set<S>{S::Skill, S::Invincible, S::Summon, S::Cure}));
+    EXPECT_EQ(UserStageData::_champClearList, std::vector<std::int32_t>{UserData::_selectChampData->Index});
+    EXPECT_GE(UserData::_myRealGold, UserData::_selectChampData->RewardList[0]) << "the row's win is paid";
 }
 
 // Each shipped champion, from its stage's row at its real strength but with a crushing blow: it enters at the
@@ -166,12 +170,16 @@ TEST_P(EveryChampionTest, WalksToTheCastleAndItsBlowsLoseTheMatch) {
     EXPECT_EQ(champ->_monType, eMonType::Champ);
     EXPECT_NEAR(champ->position().x, Environments::_genPos2, kWalkedInATenth);
     EXPECT_FLOAT_EQ(GamePlayData::_bossMaxHp, UserData::_selectChampData->ChampHp);
+    MGSound& sound = MGSound::instance();
+    EXPECT_EQ(sound._bgmSource[static_cast<std::size_t>(sound._bgmIdx)]->clip, "BGM_Champ") << "its own music";
+    EXPECT_EQ(UserStageData::_mapName, "BgStage005") << "on its own ground";
     ASSERT_TRUE(until([&] { return champ->getStatus() == S::Attack; }, 120));
     shot(std::string(enumName(champ->_myKind)));
     std::set<S> seen;
     ASSERT_TRUE(playToDecision(60, seen));
     EXPECT_EQ(match()._gStageManager->_defeatTeam, eTeam::Team1);
     EXPECT_LE(GamePlayData::_castleCurHp, 0);
+    EXPECT_TRUE(until([] { return !Global::_bDuringChampMode; }, 5)) << "champion mode ends on the result panel";
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, EveryChampionTest, ::testing::Range(1, 6));
