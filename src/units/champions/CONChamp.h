@@ -1,7 +1,7 @@
 #pragma once
 // The enemy champion of champion mode: a character of the monsters' side whose HP and attack come from the
 // selected champion row, whose HP the boss bar shows and whose fall wins the match. After each attack it counts
-// towards its four skills and, when one is due, chooses it on its skill component; the champion AI then
+// towards its four skills and, when one is due, chooses it on its skill component; the enemy's player then
 // releases it against the champions' WP. Every blow it deals touches castles only. The five kinds share
 // `CONChampKind` and state how they strike.
 #include "units/core/CONCharacter.h"
