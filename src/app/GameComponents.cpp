@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "battle/CONMyTouch.h"
+#include "battle/MGChampAi.h"
 #include "battle/MGGame.h"
 #include "battle/MGGameStatistics.h"
 #include "battle/MGTouch.h"
@@ -62,6 +63,7 @@
 #include "services/checkUpdateScript.h"
 #include "shop/UIPopupFirstReward.h"
 #include "units/UnitKinds.h"
+#include "units/champions/Champions.h"
 #include "units/core/CONCharacter.h"
 #include "units/core/CONEntity.h"
 #include "units/heroes/CONHeroPaladin.h"
@@ -152,6 +154,9 @@ void registerGameComponents() {
     wg::ComponentTypes::add<UIShowWaveTimer>("UIShowWaveTimer");
     // The castle, troops, monsters, their shots, boxes and effects, and the WP pickup.
     registerUnitKindComponents();
+    // The enemy champions, their skill and the enemy's player.
+    registerChampionComponents();
+    wg::ComponentTypes::add<MGChampAi>("MGChampAi");
 }
 
 } // namespace game

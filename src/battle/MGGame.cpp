@@ -1,6 +1,8 @@
 #include "battle/MGGame.h"
 
 #include "battle/GamePlayData.h"
+#include "battle/MGBossWave.h"
+#include "battle/MGChamp.h"
 #include "battle/MGGameStatistics.h"
 #include "battle/MGHero.h"
 #include "battle/MGStage.h"
@@ -59,6 +61,8 @@ void MGGame::awake() {
     _gStageManager = std::make_unique<MGStage>();
     _gStageManager->buildCastleSide();
     _gWaveManager = std::make_unique<MGWave>();
+    _gChampManager = std::make_unique<MGChamp>();
+    _gBossWaveManager = std::make_unique<MGBossWave>();
     _gTowerGachaManager = std::make_unique<MGTowerGacha>();
 }
 
@@ -73,6 +77,8 @@ void MGGame::update() {
     _gWaveManager->processWaveTimer();
     _gWaveManager->processAutoWaveData();
     if (Global::_bDuringStage || Global::_bDuringChampMode) _gHeroManager->frameStep();
+    _gChampManager->frameStep();
+    _gBossWaveManager->processWaveData();
 }
 
 // Boxes switched off during the frame leave their lists only now, so no contact pass saw a list change.

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+class MGBossWave;
+class MGChamp;
 class MGHero;
 class MGStage;
 class MGTeam;
@@ -26,6 +28,8 @@ public:
     std::unique_ptr<MGWave> _gWaveManager;
     std::unique_ptr<MGHero> _gHeroManager;
     std::unique_ptr<MGTowerGacha> _gTowerGachaManager;
+    std::unique_ptr<MGChamp> _gChampManager;
+    std::unique_ptr<MGBossWave> _gBossWaveManager;
 
     void onApplicationPause(bool paused) override;
     void onApplicationFocus(bool focused) override;

@@ -1,5 +1,7 @@
 #include "battle/MGStage.h"
 
+#include "battle/MGBossWave.h"
+#include "battle/MGChampAi.h"
 #include "battle/MGGame.h"
 #include "battle/MGGameStatistics.h"
 #include "battle/MGHero.h"
@@ -137,7 +139,8 @@ void MGStage::startChampWave() {
     setBattleReadyData();
     UserStageData::_mapName = kChampBackground;
     if (MGBg* background = GameSceneClass::_mgBg.get()) background->setSubStageBg(kChampBackground);
-    // The champion wave and its AI come with champion mode; the match itself is decided as any other.
+    if (MGGame* match = game(); match && match->_gBossWaveManager) match->_gBossWaveManager->setDefaultChampWaveData();
+    if (MGChampAi* ai = GameSceneClass::_gMGChampAi.get()) ai->StartAi();
     resetDecision();
     Global::_bDuringChampMode = true;
 }

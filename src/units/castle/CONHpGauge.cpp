@@ -21,15 +21,15 @@ void CONHpGauge::awake() {
 void CONHpGauge::InitHp(CONCharacter& owner) {
     object().setLocalScale(wg::Vec2{1, 1});
     _parentChar = &owner;
-    setHp(owner._myCharDt.getHP(), owner._myCurHP);
-    _pPrevHp = owner._myCharDt.getHP();
+    setHp(owner.gaugeMaxHp(), owner._myCurHP);
+    _pPrevHp = owner.gaugeMaxHp();
 }
 
 void CONHpGauge::update() {
     CONEntity::update();
     CONCharacter* owner = _parentChar.get();
     if (!owner || owner->_myCurHP == _pPrevHp) return;
-    setHp(owner->_myCharDt.getHP(), owner->_myCurHP);
+    setHp(owner->gaugeMaxHp(), owner->_myCurHP);
     _pPrevHp = owner->_myCurHP;
 }
 

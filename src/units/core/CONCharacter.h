@@ -64,6 +64,8 @@ public:
     // Marks a boss or champion, whose HP the boss bar shows.
     void initMonTypeDt(eMonType type);
     float getHpRate() const;
+    // The full HP that its health gauge measures against; a champion's comes from its row.
+    virtual float gaugeMaxHp() const { return _myCharDt.getHP(); }
     float getSummonCool() const;
     float getSummonWpCost() const;
     void addHpGauge();
