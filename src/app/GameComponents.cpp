@@ -66,6 +66,7 @@
 #include "units/core/CONEntity.h"
 #include "units/heroes/CONHeroPaladin.h"
 #include "units/skills/CONSkillPaladin.h"
+#include "units/towers/Towers.h"
 
 namespace game {
 
@@ -152,6 +153,7 @@ void registerGameComponents() {
     wg::ComponentTypes::add<UIShowWaveTimer>("UIShowWaveTimer");
     // The castle, troops, monsters, their shots, boxes and effects, and the WP pickup.
     registerUnitKindComponents();
+    registerTowerComponents();
 }
 
 } // namespace game
