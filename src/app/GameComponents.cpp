@@ -23,6 +23,7 @@
 #include "collection/UILevelUp.h"
 #include "collection/UILobbyMinionCell.h"
 #include "collection/UIShowHeroBtn.h"
+#include "collection/towers/TowerScreens.h"
 #include "engine/scene/ComponentTypes.h"
 #include "foundation/CMDontDestroyOnLoad.h"
 #include "foundation/ChangeSceneAsync.h"
@@ -154,6 +155,7 @@ void registerGameComponents() {
     // The castle, troops, monsters, their shots, boxes and effects, and the WP pickup.
     registerUnitKindComponents();
     registerTowerComponents();
+    registerTowerScreenComponents();
 }
 
 } // namespace game
