@@ -5,6 +5,7 @@
 // tabs and through the lobby, whether any tower can be built now. One instance, made once beside the lobby.
 #include "foundation/UIPopup.h"
 
+#include "engine/animation/SkeletonGraphic.h"
 #include "engine/core/Handle.h"
 #include "engine/scene/Describe.h"
 #include "engine/ui/Button.h"
@@ -14,9 +15,6 @@
 #include <cstdint>
 #include <string>
 
-namespace wg {
-class SkeletonGraphic;
-}
 class UIBuildTower;
 
 // One cell of the grid: a tower kind's idle figure, its lock, its badge and the lines that tell it is owned.

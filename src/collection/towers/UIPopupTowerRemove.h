@@ -6,16 +6,13 @@
 #include "foundation/UIPopup.h"
 #include "gamedata/player/records/TowerData.h"
 
+#include "engine/animation/SkeletonGraphic.h"
 #include "engine/core/Handle.h"
 #include "engine/scene/Describe.h"
 #include "engine/ui/Text.h"
 
 #include <cstdint>
 #include <string>
-
-namespace wg {
-class SkeletonGraphic;
-}
 
 class UIPopupTowerRemove final : public UIPopup {
 public:

@@ -5,6 +5,7 @@
 // tower card and stays over the lobby while the card's purchases are used.
 #include "gamedata/stats/MyCharacterData.h"
 
+#include "engine/animation/SkeletonGraphic.h"
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Describe.h"
@@ -15,9 +16,6 @@
 #include <memory>
 #include <string>
 
-namespace wg {
-class SkeletonGraphic;
-}
 class UIShowTowerBtn;
 
 class UITowerDetailPopup final : public wg::Component {
