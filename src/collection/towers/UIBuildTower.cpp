@@ -237,7 +237,7 @@ void UIBuildTower::OnClickCell(UITowerCell* cell) {
     _selectCell = cell;
     if (wg::Object* marker = _towerSelect.get()) {
         marker->setParent(&cell->object());
-        marker->setSiblingIndex(0);
+        marker->setAsLastSibling(); // a frame around the cell, over its figure
         if (wg::RectTransform* rect = marker->rect()) rect->setAnchoredPosition({0, 0});
     }
     playFigure(_spine.get(), cell->_indexName, kAttack, wg::Color::white());
