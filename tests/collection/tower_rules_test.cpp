@@ -4,6 +4,7 @@
 #include "collection/CollectionFixture.h"
 
 #include "collection/towers/TowerRules.h"
+#include "collection/towers/UIBtnConTowerView.h"
 #include "collection/towers/UIPopupTowerRemove.h"
 #include "gamedata/player/records/TowerData.h"
 #include "lobby/UICursorData.h"
@@ -168,6 +169,36 @@ TEST_F(TowerRulesTest, TheRemovalPopupDoesNothingWhileNoOwnedTowerIsPicked) {
     o.setActive(true);
     popup.btnRemove();
     EXPECT_EQ(UserData::_myRealGold, 0);
+    world.clear();
+}
+
+// The grid sorts its cards highest first and keeps the order of equals: by deck place, then by grade.
+TEST_F(TowerRulesTest, TheGridPutsTheHighestSlotFirstAndKeepsTheOrderOfEquals) {
+    World world;
+    ComponentTypes::add<UIBtnConTowerView>("UIBtnConTowerView");
+    const ePrefabs kinds[] = {ePrefabs::RedCannon1, ePrefabs::RedMeteor2, ePrefabs::BlueFrost3, ePrefabs::GreenWind1};
+    for (ePrefabs kind : kinds) {
+        TowerData record(kind);
+        record._bOwned = true;
+        UserData::_myTowerData.set(kind, record);
+    }
+    towerRecord(ePrefabs::BlueFrost3)->_myDeckNum = 6;
+    towerRecord(ePrefabs::RedMeteor2)->_myDeckNum = 2;
+    Object& grid = world.createObject("Grid", nullptr, false);
+    for (ePrefabs kind : kinds) world.createObject(std::string(enumName(kind)), &grid);
+    auto& view = grid.addComponent<UIBtnConTowerView>();
+    grid.setActive(true);
+    auto order = [&] {
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < grid.childCount(); ++i) names.push_back(grid.child(i)->name());
+        return names;
+    };
+    EXPECT_EQ(order(), (std::vector<std::string>{"BlueFrost3", "RedMeteor2", "RedCannon1", "GreenWind1"}));
+    view.sortTowerListByEquip(1);
+    EXPECT_EQ(order(), (std::vector<std::string>{"BlueFrost3", "RedMeteor2", "RedCannon1", "GreenWind1"}));
+    towerRecord(ePrefabs::GreenWind1)->_myLv = 5;
+    view.sortTowerListByEquip(2);
+    EXPECT_EQ(order().front(), "GreenWind1");
     world.clear();
 }
 
