@@ -24,6 +24,7 @@
 #include "collection/UILevelUp.h"
 #include "collection/UILobbyMinionCell.h"
 #include "collection/UIShowHeroBtn.h"
+#include "collection/towers/TowerScreens.h"
 #include "engine/scene/ComponentTypes.h"
 #include "foundation/CMDontDestroyOnLoad.h"
 #include "foundation/ChangeSceneAsync.h"
@@ -68,6 +69,7 @@
 #include "units/core/CONEntity.h"
 #include "units/heroes/CONHeroPaladin.h"
 #include "units/skills/CONSkillPaladin.h"
+#include "units/towers/Towers.h"
 
 namespace game {
 
@@ -157,6 +159,8 @@ void registerGameComponents() {
     // The enemy champions, their skill and the enemy's player.
     registerChampionComponents();
     wg::ComponentTypes::add<MGChampAi>("MGChampAi");
+    registerTowerComponents();
+    registerTowerScreenComponents();
 }
 
 } // namespace game

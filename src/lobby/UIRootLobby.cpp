@@ -37,8 +37,8 @@
 #include "collection/UIBtnConHeroView.h"
 #define WG_LOBBY_HAS_HERO_GRID 1
 #endif
-#if __has_include("collection/UIBtnConTowerView.h")
-#include "collection/UIBtnConTowerView.h"
+#if __has_include("collection/towers/UIBtnConTowerView.h")
+#include "collection/towers/UIBtnConTowerView.h"
 #define WG_LOBBY_HAS_TOWER_GRID 1
 #endif
 #if __has_include("collection/UIItemBoard.h")

@@ -30,12 +30,12 @@
 #include <array>
 #include <string>
 
-#if __has_include("collection/UIBtnConTowerView.h")
-#include "collection/UIBtnConTowerView.h"
+#if __has_include("collection/towers/UIBtnConTowerView.h")
+#include "collection/towers/UIBtnConTowerView.h"
 #define WG_LOBBY_HAS_TOWER_GRID 1
 #endif
-#if __has_include("collection/UIBuildTower.h")
-#include "collection/UIBuildTower.h"
+#if __has_include("collection/towers/UIBuildTower.h")
+#include "collection/towers/UIBuildTower.h"
 #define WG_LOBBY_HAS_TOWER_BUILD 1
 #endif
 

@@ -36,16 +36,16 @@
 #include "collection/UIShowHeroBtn.h"
 #define WG_LOBBY_HAS_HERO_CARDS 1
 #endif
-#if __has_include("collection/UIShowTowerBtn.h")
-#include "collection/UIShowTowerBtn.h"
+#if __has_include("collection/towers/UIShowTowerBtn.h")
+#include "collection/towers/UIShowTowerBtn.h"
 #define WG_LOBBY_HAS_TOWER_CARDS 1
 #endif
 #if __has_include("collection/UIPopupHeroGet.h")
 #include "collection/UIPopupHeroGet.h"
 #define WG_LOBBY_HAS_HERO_GET 1
 #endif
-#if __has_include("collection/UIBuildTower.h")
-#include "collection/UIBuildTower.h"
+#if __has_include("collection/towers/UIBuildTower.h")
+#include "collection/towers/UIBuildTower.h"
 #define WG_LOBBY_HAS_TOWER_BUILD 1
 #endif
 #if __has_include("services/UIPostPopup.h")

@@ -159,7 +159,7 @@ private:
         MGPool& made = o.addComponent<MGPool>();
         made._poolEtcList = {"prefabs/game/MonGetItem"}; // what a fallen boss drops
         made._poolEtcCntList = {1};
-        for (const char* folder : {"castle", "monsters", "troops", "projectiles", "effects", "pickups"})
+        for (const char* folder : {"castle", "monsters", "troops", "towers", "projectiles", "effects", "pickups"})
             for (const std::string& name : AssetDics::templatesIn(std::string("prefabs/game/") + folder + "/")) {
                 made._poolEtcList.push_back(name);
                 made._poolEtcCntList.push_back(1);

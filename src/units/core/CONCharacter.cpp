@@ -154,6 +154,10 @@ void CONCharacter::initTower(std::int32_t level, std::int32_t enhanceLevel, std:
     const CharacterBasicDt& row = _myCharDt.getBaseDt();
     _myCharDt.initReinforceData(row.Reinforce1, reinforce1Level);
     _myCharDt.initReinforceData(row.Reinforce2, reinforce2Level);
+    // A reinforced hit limit or range reaches the fight only through the values the unit keeps.
+    _hitData->_hitMaxCount = _myCharDt.getAttackMaxCount();
+    _detectRange = wg::Random::range(_myCharDt.getRange(), _myCharDt.getRangeEnd());
+    _attackRange = _myCharDt.getAttackRange();
 }
 
 void CONCharacter::initMonTypeDt(eMonType type) {

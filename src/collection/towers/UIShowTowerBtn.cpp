@@ -1,0 +1,258 @@
+#include "collection/towers/UIShowTowerBtn.h"
+
+#include "collection/Purchases.h"
+#include "collection/UILevelUp.h"
+#include "collection/UpgradeCosts.h"
+#include "collection/towers/TowerRules.h"
+#include "collection/towers/UITowerDetailPopup.h"
+#include "foundation/GameSceneClass.h"
+#include "foundation/Global.h"
+#include "foundation/MGRes.h"
+#include "foundation/Util.h"
+#include "gamedata/player/UserData.h"
+#include "lobby/LobbyShared.h"
+#include "lobby/UICursorData.h"
+#include "lobby/UIRootLobby.h"
+#include "lobby/UIRootTopBar.h"
+
+#include "engine/animation/SkeletonGraphic.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+constexpr const char* kLevelFormatId = "UI_Coll_Lv";
+constexpr const char* kPreviewAnimation = "Idle";
+constexpr const char* kClick = "fx_click_02";
+
+std::string faceOf(const std::string MGRes::*sprite) {
+    return MGRes::exists() ? MGRes::instance().*sprite : std::string();
+}
+
+UIRootLobby* lobbyRoot() { return GameSceneClass::_gLobbyUiRoot.get(); }
+
+void refreshLobbyColours() {
+    UIRootLobby* root = lobbyRoot();
+    if (root && root->object().activeInHierarchy()) root->RefreshBoardTextColor();
+}
+
+wg::Vec2 canvasCentre(const wg::Object& object) {
+    wg::Rect r = wg::RectTransform::frameOf(&object).canvasRect();
+    return {r.x + r.w / 2, r.y + r.h / 2};
+}
+
+} // namespace
+
+void UIShowTowerBtn::describe(wg::Describe& d) {
+    d.ref("_txtTowerName", _txtTowerName);
+    d.ref("levelText", levelText);
+    d.ref("attackPowerText", attackPowerText);
+    d.ref("enhanceLvText", enhanceLvText);
+    d.ref("_txtNeedStone", _txtNeedStone);
+    d.ref("starGradeObj", starGradeObj);
+    d.ref("levelupOnBtnObj", levelupOnBtnObj);
+    d.ref("equipBtnObj", equipBtnObj);
+    d.ref("removeBtnObj", removeBtnObj);
+    d.ref("_btnEnhance", _btnEnhance);
+    d.ref("_goStoneLock", _goStoneLock);
+    d.ref("_txtStoneLock", _txtStoneLock);
+    d.field("_sprGrayBtn", _sprGrayBtn, wg::FieldKind::Sprite);
+    d.action("ShowLevelUpBtn", [this](const wg::ActionArg&) { ShowLevelUpBtn(); });
+}
+
+void UIShowTowerBtn::awake() {
+    detailPopup();
+    lobby::rebind(_btnEnhance.get(), this, [this] { OnClickEnhanceUp(); });
+    if (UserData::_FirstReturn > 0) lobby::setShown(_goStoneLock.get(), false);
+    if (wg::Text* text = _txtStoneLock.get()) text->setTextId(kStoneLockTextId);
+}
+
+void UIShowTowerBtn::onEnable() {
+    if (object().name().find(kTemplateName) != std::string::npos) return;
+    updateTowerData();
+}
+
+UITowerDetailPopup* UIShowTowerBtn::detailPopup() {
+    if (!detailPopupObj)
+        if (UIRootLobby* root = lobbyRoot())
+            if (wg::Object* popup = root->towerDetailPopupObj.get())
+                detailPopupObj = popup->getComponentInChildren<UITowerDetailPopup>(true);
+    return detailPopupObj.get();
+}
+
+void UIShowTowerBtn::readKind() { _kind = parseEnum<ePrefabs>(object().name()).value_or(ePrefabs::None); }
+
+TowerData* UIShowTowerBtn::record() const { return towerRecord(_kind); }
+
+void UIShowTowerBtn::bindButton(wg::Object* buttonObject, void (UIShowTowerBtn::*handler)()) {
+    if (!buttonObject) return;
+    lobby::rebind(buttonObject->getComponent<wg::Button>(), this, [this, handler] { (this->*handler)(); });
+}
+
+void UIShowTowerBtn::InitTowerData(ePrefabs /*kind*/) {
+    if (wg::Object* levelButton = levelupOnBtnObj.get()) {
+        // One level at once, and the bubble for ten or a hundred at the same button.
+        lobby::rebind(levelButton->getComponent<wg::Button>(), this, [this] {
+            btnLevlup();
+            ShowLevelUpBtn();
+        });
+        if (wg::Object* price = levelButton->findDescendant(kPriceTextName))
+            levelupOnCostText = price->getComponent<wg::Text>();
+    }
+    for (auto [button, handler] : {std::pair{equipBtnObj.get(), &UIShowTowerBtn::btnClickEquip},
+                                   std::pair{removeBtnObj.get(), &UIShowTowerBtn::btnClickRemove}}) {
+        lobby::setShown(button, false);
+        bindButton(button, handler);
+    }
+    readKind();
+    std::string kindName(enumName(_kind));
+    if (wg::Text* name = _txtTowerName.get()) name->setTextId(kNameTextPrefix + kindName);
+    if (const TowerData* tower = record()) showStars(tower->_starGrade);
+    updateTowerData();
+    startPreview();
+    if (wg::Object* levelButton = levelupOnBtnObj.get()) levelButton->setName(kLevelButtonPrefix + kindName);
+}
+
+void UIShowTowerBtn::showStars(std::int32_t grade) {
+    wg::Object* stars = starGradeObj.get();
+    if (!stars) return;
+    for (std::size_t i = 0; i < stars->childCount(); ++i)
+        stars->child(i)->setActive(static_cast<std::int32_t>(i) < grade);
+}
+
+void UIShowTowerBtn::startPreview() {
+    wg::Object* preview = object().find(kPreviewPath);
+    auto* figure = preview ? preview->getComponent<wg::SkeletonGraphic>() : nullptr;
+    std::string kindName(enumName(_kind));
+    if (!figure || !Global::_SSdDic.contains(kindName)) return;
+    figure->setSkeleton(kindName);
+    if (figure->hasAnimation(kPreviewAnimation)) figure->play(kPreviewAnimation, true);
+    preview->setActive(false);
+    preview->setActive(true);
+}
+
+void UIShowTowerBtn::updateTowerData() {
+    readKind();
+    TowerData* tower = record();
+    if (!tower) return;
+    _myTowerDt->getCharDB(enumName(_kind));
+    _myTowerDt->initData(tower->_myLv, tower->_enhanceLv, 0, 0, ePrefabs::None);
+    myLv = tower->_myLv;
+    towerEnhanceLv = tower->_enhanceLv;
+    bool inDeck = tower->_myDeckNum > 0;
+    lobby::setShown(removeBtnObj.get(), inDeck);
+    lobby::setShown(equipBtnObj.get(), !inDeck);
+    lobby::setText(enhanceLvText.get(), "+" + std::to_string(tower->_enhanceLv));
+    lobby::setText(attackPowerText.get(), Util::GetNumberByKMBT(_myTowerDt->getAttackDamage()));
+    lobby::setText(levelText.get(), lobby::textWith(kLevelFormatId, myLv));
+    refreshPrices(*tower);
+}
+
+// The price of this level is stored before it is coloured, so that the colour always judges the price shown.
+void UIShowTowerBtn::refreshPrices(TowerData& tower) {
+    levelupCost = levelUpCost(kTowerCostRow, tower._myLv);
+    tower._upgradeCost = levelupCost;
+    bool affordable = UserData::_myRealGold > 0 && affords(UserData::_myRealGold, levelupCost);
+    if (wg::Object* levelButton = levelupOnBtnObj.get())
+        lobby::setFace(levelButton->getComponent<wg::Button>(),
+                       faceOf(affordable ? &MGRes::_greenBtn : &MGRes::_grayBtn));
+    lobby::paintPrice(levelupOnCostText.get(), affordable);
+    lobby::setText(levelupOnCostText.get(), Util::GetNumberByKMBT(levelupCost));
+
+    double stones = towerEnhanceCost(_kind);
+    bool enhanceable = affords(UserData::_myRealEnhanceStone, stones);
+    lobby::setText(_txtNeedStone.get(), Util::GetNumberByKMBT(stones));
+    lobby::paintPrice(_txtNeedStone.get(), enhanceable);
+    lobby::setFace(_btnEnhance.get(), enhanceable ? faceOf(&MGRes::_enhanceBtn) : _sprGrayBtn);
+}
+
+void UIShowTowerBtn::btnLevlup() {
+    if (affords(UserData::_myRealGold, levelupCost)) {
+        lobby::playSound("effect_etc_coin");
+        if (buyTowerLevels(_kind, 1, levelupCost)) afterLevels();
+    }
+    lobby::playSound(kClick);
+}
+
+void UIShowTowerBtn::LevelUp(std::int32_t plusLv) {
+    TowerData* tower = record();
+    if (!tower) return;
+    tower->_myLv += plusLv;
+    tower->_upgradeCost = levelUpCost(kTowerCostRow, tower->_myLv);
+    saveTowerRecords();
+    refitSlotTower(*tower);
+    afterLevels();
+}
+
+void UIShowTowerBtn::afterLevels() {
+    if (UITowerDetailPopup* popup = detailPopup(); popup && popup->object().activeInHierarchy()) {
+        UICursorData::_pickTowerName = _kind;
+        popup->refreshTowerPopupData(nullptr, true);
+    }
+    if (const TowerData* tower = record()) levelupCost = tower->_upgradeCost;
+    refreshLobbyColours();
+    updateTowerData();
+}
+
+void UIShowTowerBtn::ShowLevelUpBtn() {
+    UILevelUp* bubble = GameSceneClass::_gLevelUpBtn.get();
+    wg::Object* levelButton = levelupOnBtnObj.get();
+    if (!bubble || !levelButton) return;
+    wg::Vec2 at = canvasCentre(*levelButton);
+    wg::Weak<UIShowTowerBtn> self(this);
+    bubble->OnShow(
+        at.x, at.y, 0, _kind,
+        [self] {
+            if (UIShowTowerBtn* card = self.get()) card->OnCallbackLv10();
+        },
+        [self] {
+            if (UIShowTowerBtn* card = self.get()) card->OnCallbackLv100();
+        },
+        [self] {
+            if (UIShowTowerBtn* card = self.get()) card->OnCallBackEnd();
+        },
+        levelButton->name());
+}
+
+void UIShowTowerBtn::OnCallbackLv10() { buyFromBubble(false); }
+
+void UIShowTowerBtn::OnCallbackLv100() { buyFromBubble(true); }
+
+// The bubble has judged the gold against the price it shows; that price is what is paid.
+void UIShowTowerBtn::buyFromBubble(bool hundred) {
+    UILevelUp* bubble = GameSceneClass::_gLevelUpBtn.get();
+    if (!bubble) return;
+    std::int32_t levels = hundred ? bubble->_upCnt100 : bubble->_upCnt10;
+    std::int32_t price = hundred ? bubble->_priceLv100 : bubble->_priceLv10;
+    if (!payGold(price)) return;
+    LevelUp(levels);
+    if (hundred || levels != kBulkTen) bubble->OnClose();
+}
+
+void UIShowTowerBtn::btnClickEquip() {
+    UICursorData::_pickTowerName = _kind;
+    if (UIRootLobby* root = lobbyRoot()) {
+        lobby::setShown(root->towerDetailPopupObj.get(), false);
+        lobby::setShown(root->subPopupObj.get(), false);
+        if (UIRootTopBar* top = GameSceneClass::_gTopBarUiRoot.get()) top->object().setSiblingIndex(0);
+        root->btnClickBackShadowWindow();
+    }
+    lobby::playSound(kClick);
+}
+
+void UIShowTowerBtn::btnClickRemove() {
+    UICursorData::_pickTowerName = _kind;
+    UICursorData::_pickTowerIdx = -1;
+    if (UIRootLobby* root = lobbyRoot()) root->removeTower();
+    updateTowerData();
+    lobby::playSound(kClick);
+}
+
+void UIShowTowerBtn::OnClickEnhanceUp() {
+    if (!buyTowerEnhance(_kind)) return;
+    UICursorData::_pickTowerName = _kind;
+    updateTowerData();
+    if (UITowerDetailPopup* popup = detailPopup()) popup->refreshTowerPopupData(nullptr, false);
+    refreshLobbyColours();
+    lobby::playSound("vm_sfx_main_levelup");
+}
