@@ -59,10 +59,8 @@ void CONHero::awake() {
     }
 }
 
-// A body that fell in an earlier life is handed out alive: Death lets a unit go only to Idle.
 void CONHero::onEnable() {
     CONCharacter::onEnable();
-    if (_myStatus == S::Death) setStatus(S::Idle);
     setStatus(S::None);
     NextState();
 }
