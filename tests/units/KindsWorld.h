@@ -1,38 +1,25 @@
 #pragma once
-// A battle world for tests of the unit kinds, built from the shipped content: the balance tables, the game
-// templates and their rigs, with a pool of every castle, monster, troop, shot, effect, gauge and pickup template,
-// the collision manager, and a match manager (not running its own frame) with its team and stage managers. The
-// player's castle stands where the castle side puts it. Nothing is drawn and no sound plays.
+// A battle world for tests of the unit kinds, built on the common frame world from the shipped content: the
+// balance tables, the game templates and their rigs, with a pool of every castle, monster, troop, shot, effect,
+// gauge and pickup template, and a match manager (not running its own frame) with its team and stage managers.
+// The player's castle stands where the castle side puts it. Nothing is drawn and no sound plays.
 #include "app/Game.h"
 #include "battle/GamePlayData.h"
 #include "battle/MGGame.h"
 #include "battle/MGGameStatistics.h"
 #include "battle/MGStage.h"
 #include "battle/MGTeam.h"
-#include "battle/MGUCCollider2D.h"
 #include "battle/UCCollider2D.h"
 #include "foundation/AssetDics.h"
 #include "foundation/Environments.h"
-#include "foundation/GameSceneClass.h"
-#include "foundation/Global.h"
 #include "foundation/MGPool.h"
-#include "gamedata/player/PlayerPrefEx.h"
 #include "gamedata/player/UserData.h"
-#include "gamedata/player/UserItemData.h"
-#include "gamedata/player/UserSkinData.h"
-#include "gamedata/player/UserTownData.h"
 #include "gamedata/tables/DBLoader.h"
+#include "units/FrameWorld.h"
 #include "units/castle/CONBoss.h"
 
-#include "engine/TempFolder.h"
-#include "engine/animation/AnimationSystems.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
-#include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
-#include "engine/scene/World.h"
-#include "engine/storage/PrefStore.h"
 
 #include <gtest/gtest.h>
 
@@ -41,29 +28,16 @@
 
 namespace wg::test {
 
-class KindsWorld {
+class KindsWorld : public FrameWorld {
 public:
-    static constexpr float kFrame = 1.0f / 60;
     static constexpr float kCastleX = -MGStage::DEF_GEN_POS_X + 5.5f; // where the castle side puts it
     static constexpr float kCastleY = 2.5f;
     static constexpr float kCastleZ = 5;
 
-    KindsWorld() {
-        Time::reset();
-        Random::seed(11);
-        PlayerPrefEx::setStore(&_store);
-        UserItemData::_itemEqList.clear();
-        UserItemData::_gemList.clear();
-        UserItemData::_itemBaseData.Clear();
-        UserSkinData::_eqDataList.clear();
-        UserTownData::_upgradeData.clear();
+    KindsWorld() : FrameWorld(11) {
         UserData::_autoManaCnt = 0;
         UserData::_autoManaInfinite = 0;
-        registerEngineComponents();
         game::registerGameComponents();
-        registerAnimationSystems(world);
-        GameSceneClass::_gColManager = &colManager;
-        world.addSystem(Phase::Commit, [this] { colManager.applyRemovals(); });
         Environments::_genPos1 = -MGStage::DEF_GEN_POS_X;
         Environments::_genPos2 = MGStage::DEF_GEN_POS_X;
         GamePlayData::init();
@@ -75,15 +49,8 @@ public:
         MGGameStatistics::instance().setEnabled(false);
     }
     ~KindsWorld() {
-        world.clear();
-        Global::_prefabDic.clear();
-        GameSceneClass::_gMGPool.reset();
-        GameSceneClass::_gMGGame.reset();
-        GameSceneClass::_gColManager.reset();
-        PlayerPrefEx::setStore(nullptr);
         UserData::_autoManaCnt = 0;
         UserData::_autoManaInfinite = 0;
-        Time::reset();
     }
 
     // The player's castle, on its side's list, as the castle side builds it.
@@ -104,17 +71,6 @@ public:
     }
     CONEntity& take(ePrefabs kind, Vec3 at) { return pool().createObj(kind, at); }
 
-    void frames(int count, float seconds = kFrame) {
-        for (int i = 0; i < count; ++i) world.frame(seconds);
-    }
-    // Frames until the condition holds; false when it did not within `limit` frames.
-    template <class F> bool framesUntil(F done, int limit, float seconds = kFrame) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            world.frame(seconds);
-        }
-        return done();
-    }
     // How many objects of a kind are out of the pool.
     int outOfPool(ePrefabs kind) {
         int count = 0;
@@ -126,9 +82,6 @@ public:
     MGPool& pool() { return *GameSceneClass::_gMGPool; }
     MGTeam& team() { return *_game->_gTeamManager; }
     MGStage& stage() { return *_game->_gStageManager; }
-
-    World world;
-    MGUCCollider2D colManager;
 
 private:
     static std::filesystem::path content() { return std::filesystem::path(WG_TEST_CONTENT_DIR); }
@@ -167,8 +120,6 @@ private:
         o.setActive(true);
     }
 
-    TempFolder _folder;
-    PrefStore _store{_folder.path()};
     MGGame* _game = nullptr;
 };
 

@@ -1,19 +1,14 @@
 #pragma once
-// A small battle world for tests of the units: a world that runs whole frames (frame steps, skeletons, routines,
-// late steps), the balance rows of the kinds a test names, a template of each kind and a pool that holds them,
-// with their touch box, HP gauge and the effects that units take from the pool, and the collision manager, so
-// that boxes meet. There is no match manager unless a test makes one, so units leave no team list and search no
-// targets. Change the rows before `load()`.
-#include "gamedata/player/PlayerPrefEx.h"
-#include "gamedata/player/UserItemData.h"
-#include "gamedata/player/UserSkinData.h"
-#include "gamedata/player/UserTownData.h"
+// A small battle world for tests of the units: on the common frame world, the balance rows of the kinds a test
+// names, a template of each kind and a pool that holds them, with their touch box, HP gauge and the effects that
+// units take from the pool. There is no match manager unless a test makes one, so units leave no team list and search
+// no targets. Change the rows before `load()`.
 #include "gamedata/stats/TestTables.h"
+#include "units/FrameWorld.h"
 
 #include "battle/MGGame.h"
 #include "battle/MGStage.h"
 #include "battle/MGTeam.h"
-#include "battle/MGUCCollider2D.h"
 #include "battle/UCCollider2D.h"
 #include "foundation/Environments.h"
 #include "foundation/GameSceneClass.h"
@@ -22,15 +17,8 @@
 #include "units/castle/CONHpGauge.h"
 #include "units/core/CONCharacter.h"
 
-#include "engine/TempFolder.h"
-#include "engine/animation/AnimationSystems.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
-#include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
-#include "engine/scene/World.h"
-#include "engine/storage/PrefStore.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -42,43 +30,21 @@
 
 namespace wg::test {
 
-class UnitWorld {
+class UnitWorld : public FrameWorld {
 public:
-    static constexpr float kFrame = 1.0f / 60;
     static constexpr int kPoolCount = 2;
 
-    UnitWorld() {
-        Time::reset();
-        Random::seed(7);
-        PlayerPrefEx::setStore(&_store);
-        UserItemData::_itemEqList.clear();
-        UserItemData::_gemList.clear();
-        UserItemData::_itemBaseData.Clear();
-        UserSkinData::_eqDataList.clear();
-        UserTownData::_upgradeData.clear();
-        registerEngineComponents();
+    UnitWorld() : FrameWorld(7) {
         ComponentTypes::add<CONEntity>("CONEntity");
         ComponentTypes::add<CONCharacter>("CONCharacter");
         ComponentTypes::add<CONHpGauge>("CONHpGauge");
         ComponentTypes::add<UCCollider2D>("UCCollider2D");
-        registerAnimationSystems(world);
-        GameSceneClass::_gColManager = _colManager.get();
-        world.addSystem(Phase::Commit, [this] { _colManager->applyRemovals(); });
         _tables.add(ExtraValueDt{}).add(EtcValuesDt{});
         for (const char* name : kBuildings) {
             BldgDt row;
             row.IndexName = name;
             _tables.add(row);
         }
-    }
-    ~UnitWorld() {
-        world.clear();
-        Global::_prefabDic.clear();
-        GameSceneClass::_gMGPool.reset();
-        GameSceneClass::_gColManager.reset();
-        GameSceneClass::_gMGGame.reset();
-        PlayerPrefEx::setStore(nullptr);
-        Time::reset();
     }
 
     // The rows of a kind with round figures: 100 HP, 10 attack, no armour, walking at 2, a reach of 3 and a
@@ -147,21 +113,6 @@ public:
         return game;
     }
 
-    void frames(int count, float seconds = kFrame) {
-        for (int i = 0; i < count; ++i) world.frame(seconds);
-    }
-    // Frames until the condition holds; false when it did not within `limit` frames.
-    template <class F> bool framesUntil(F done, int limit = 1000) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            world.frame(kFrame);
-        }
-        return done();
-    }
-
-    World world;
-    std::unique_ptr<MGUCCollider2D> _colManager = std::make_unique<MGUCCollider2D>();
-
 private:
     // The buildings whose bonuses the stat model reads for troops, heroes and champions, all at no bonus.
     static constexpr const char* kBuildings[] = {
@@ -218,8 +169,6 @@ private:
         o.setActive(true);
     }
 
-    TempFolder _folder;
-    PrefStore _store{_folder.path()};
     TestTables _tables;
     std::map<ePrefabs, CharacterBasicDt> _kinds;
     std::map<ePrefabs, CharacterGrowthDt> _growth;

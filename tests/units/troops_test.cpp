@@ -25,6 +25,23 @@ TEST_F(TroopTest, AFootmanWaitsAtTheBaseUntilLetOut) {
     ASSERT_TRUE(framesUntil([&] { return footman.getStatus() == S::Move; }, 10));
 }
 
+// A footman that fell in the last battle is handed out again by the pool: it waits at the base, alive, and does
+// not fall a second time before the battle lets it out.
+TEST_F(TroopTest, AFallenFootmanHandedOutAgainWaitsAlive) {
+    auto& first = dynamic_cast<CONMinionHumanSword&>(spawn(ePrefabs::MinionHumanSword, eTeam::Team1));
+    frames(1);
+    first.death();
+    first.NextState();
+    ASSERT_TRUE(framesUntil([&] { return !first.isActive(); }, 300)) << "the body was never parked";
+    auto& again = dynamic_cast<CONMinionHumanSword&>(spawn(ePrefabs::MinionHumanSword, eTeam::Team1));
+    ASSERT_EQ(&again, &first);
+    frames(150); // longer than a body lies
+    EXPECT_TRUE(again.isActive());
+    EXPECT_EQ(again.getStatus(), S::None);
+    again.StartMoveStatus();
+    EXPECT_TRUE(framesUntil([&] { return again.getStatus() == S::Move; }, 10));
+}
+
 TEST_F(TroopTest, AFootmansSwingPassesUnderAFlyer) {
     auto& footman = dynamic_cast<CONMinionHumanSword&>(spawn(ePrefabs::MinionHumanSword, eTeam::Team1));
     CONCharacter& bat = spawn(ePrefabs::Bat, eTeam::Team2);

@@ -105,7 +105,6 @@ bool CONBoss::beHit(CONEntity* attacker, const HitDataRef& data) {
 
 wg::Routine CONBoss::DamageState() {
     float playTime = kDamagePoseTime;
-    co_await wg::nextFrame();
     while (stillIn(S::Damage)) {
         playTime -= wg::Time::delta();
         if (playTime <= 0) {

@@ -114,6 +114,9 @@ void CONCharacter::onEnable() {
     initChar(1, 0);
     _atkCount = 0;
     _deathAwayRate = 0;
+    // A body that fell in an earlier life is handed out alive. Death lets a unit go only to Idle, so a class whose
+    // first state is another (heroes and footmen wait in None) would otherwise lie down and be parked again.
+    if (_myStatus == eCharacterStatus::Death) setStatus(eCharacterStatus::Idle);
 }
 
 void CONCharacter::firstUpdate() {

@@ -163,6 +163,13 @@ wg::Routine CONCharacter::DeathState() {
 
 // ---- attacks ----
 
+// The filter is set before the box goes on, since a box that goes on takes its first contacts at once.
+void CONCharacter::soundedMelee(bool on, eTargetLevel touches, const std::string& sound, float volume) {
+    _myTargetLv = touches;
+    CONCharacter::MeleeAttack(on);
+    if (!sound.empty()) playAttackSound(sound, volume);
+}
+
 void CONCharacter::MeleeAttack(bool on) {
     wg::Object* box = _attackColliderObj.get();
     if (!box) return;

@@ -233,6 +233,22 @@ wg::Routine CONCharacter::CureState() {
 
 wg::Routine CONCharacter::SkillOutState() { return oneFrameThen(S::DelayAfter); }
 
+wg::Routine CONCharacter::patrolMove() {
+    checkDeath();
+    setMoveSpeedByDir();
+    checkCurMoveDir();
+    while (stillIn(S::Move)) {
+        checkDeath();
+        setMoveSpeedByDir();
+        moveDirection();
+        checkCurMoveDir();
+        startSearchCR();
+        startNearTargetSearch();
+        co_await wg::nextFrame();
+    }
+    NextState();
+}
+
 // ---- target search ----
 
 void CONCharacter::startSearchCR() {

@@ -19,7 +19,7 @@ void CONEffect::awake() {
     CONEntity::awake();
     wg::Object* root = object().findDescendant(kRootName);
     if (!root) {
-        wg::log().warn("___ in CONEffect , I cannot find ParticleSystem ___ ({})", object().path());
+        wg::log().warn("___ in CONEffect , I cannot find ParticleSystem ___ ");
         return;
     }
     std::vector<wg::ParticleSystem*> found;

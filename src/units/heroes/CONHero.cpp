@@ -59,10 +59,8 @@ void CONHero::awake() {
     }
 }
 
-// A body that fell in an earlier life is handed out alive: Death lets a unit go only to Idle.
 void CONHero::onEnable() {
     CONCharacter::onEnable();
-    if (_myStatus == S::Death) setStatus(S::Idle);
     setStatus(S::None);
     NextState();
 }
@@ -195,13 +193,9 @@ void CONHero::afterAttack() {
         CONCharacter::afterAttack();
 }
 
-// The sound marks each switch of the box; the attack state's own closing of a box already closed is silent.
 void CONHero::MeleeAttack(bool on) {
-    wg::Object* box = _attackColliderObj.get();
-    bool switches = box && box->activeSelf() != on;
-    if (_style.groundOnlyMelee) _myTargetLv = eTargetLevel::GroundOnly;
-    CONCharacter::MeleeAttack(on);
-    if (switches && !_style.meleeSound.empty()) playAttackSound(_style.meleeSound, kLoudAttackVolume);
+    soundedMelee(on, _style.groundOnlyMelee ? eTargetLevel::GroundOnly : _myTargetLv, _style.meleeSound,
+                 kLoudAttackVolume);
 }
 
 // ---- extra attacks ----
@@ -253,19 +247,3 @@ void CONHero::releaseHeldBox() {
 // ---- the patrol ----
 
 wg::Routine CONHero::MoveState() { return _style.patrol ? patrolMove() : CONCharacter::MoveState(); }
-
-wg::Routine CONHero::patrolMove() {
-    checkDeath();
-    setMoveSpeedByDir();
-    checkCurMoveDir();
-    while (stillIn(S::Move)) {
-        checkDeath();
-        setMoveSpeedByDir();
-        moveDirection();
-        checkCurMoveDir();
-        startSearchCR();
-        startNearTargetSearch();
-        co_await wg::nextFrame();
-    }
-    NextState();
-}

@@ -28,7 +28,7 @@ enum class eSkillAim {
 // What a hero class states about the shared parts.
 struct HeroStyle {
     bool patrol = false;          // walks by the patrol in front of the castle, not only forward
-    std::string meleeSound;       // played as the melee box switches on and as it switches off; empty: none
+    std::string meleeSound;       // played at every switch of the melee box, on and off; empty: none
     bool groundOnlyMelee = false; // normal blows touch only units whose unit type is "Ground"
     eSkillAim skillAim = eSkillAim::None;
     bool aimAtTargetCentre = false; // the skill aims at the target's centre (`_skillTargetPos`)
@@ -87,8 +87,6 @@ protected:
     void update() override;
     wg::Routine MoveState() override;
 
-    // Walks to and fro in front of the player's castle, in the direction last set, until a target is near.
-    wg::Routine patrolMove();
     // The extra hit's record: the hero's own record with the extra attack's power.
     void fillExtraHit(BaseHitData& record, const sExtraAttackRates& rates);
     // The held box of a melee extra attack: on, a box of side `width` placed `ahead` sides in front of the

@@ -20,13 +20,8 @@ void CONMonster::update() {
     if (_values.boss) GamePlayData::_bossCurHp = _myCurHP;
 }
 
-// The sound plays on every switch, on and off. The filter is set before the box goes on, since a box that goes
-// on takes its first contacts at once.
-void CONMonster::MeleeAttack(bool on) {
-    _myTargetLv = eTargetLevel::All;
-    CONCharacter::MeleeAttack(on);
-    playAttackSound(kMeleeSound, kUnitAttackVolume);
-}
+// Its box hurts any enemy it touches.
+void CONMonster::MeleeAttack(bool on) { soundedMelee(on, eTargetLevel::All, kMeleeSound, kUnitAttackVolume); }
 
 void CONMonster::RangeAttack() {
     if (_values.attack == eMonsterAttack::Throw) throwShot();

@@ -36,14 +36,17 @@ wg::Vec3 CONSkillArea::boxPoint() const {
 
 wg::Vec2 CONSkillArea::boxSize() const { return {_exploRange, _exploRange}; }
 
-// The power is read once, at the shot: every wave deals the same record. The cool-down starts with the first wave.
+// The power is read once, at the shot: every wave deals the same record. A skill in waves starts its cool-down
+// before the first wave; a single box is placed first.
 wg::Routine CONSkillArea::skill00() {
     _skillHit->_attackPower = skillPower();
-    skillDone();
+    const bool inWaves = _area.waves > 1;
+    if (inWaves) skillDone();
     for (int wave = 0; wave < _area.waves; ++wave) {
         if (wave > 0) co_await wg::seconds(_area.waveGap);
         shootBox(_skillHit, boxPoint(), _area.effect, _exploCenter, boxSize(), _area.life);
     }
+    if (!inWaves) skillDone();
     if (_area.quake > 0) startRoutine(Util::earthQuake(_area.quake), "earthQuake");
     co_await wg::nextFrame();
 }
