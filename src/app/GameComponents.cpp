@@ -65,6 +65,7 @@
 #include "units/core/CONCharacter.h"
 #include "units/core/CONEntity.h"
 #include "units/heroes/CONHeroPaladin.h"
+#include "units/heroes/HeroKinds.h"
 #include "units/skills/CONSkillPaladin.h"
 
 namespace game {
@@ -127,6 +128,7 @@ void registerGameComponents() {
     wg::ComponentTypes::add<CONCharacter>("CONCharacter");
     wg::ComponentTypes::add<CONHeroPaladin>("CONHeroPaladin");
     wg::ComponentTypes::add<CONSkillPaladin>("CONSkillPaladin");
+    registerHeroComponents();
     wg::ComponentTypes::add<MGGame>("MGGame");
     wg::ComponentTypes::add<MGGameStatistics>("MGGameStatistics");
     wg::ComponentTypes::add<MonGetItem>("MonGetItem");

@@ -53,6 +53,8 @@ CONHero::CONHero(HeroStyle style) : _style(std::move(style)) {}
 // find it already.
 void CONHero::awake() {
     CONCharacter::awake();
+    _dupedHitData = makeHitData();
+    _plainExtraHit = makeHitData();
     if (CONSkill* skill = object().getComponentInChildren<CONSkill>(true)) {
         _myCONSkill = skill;
         skill->_myCONHero = this;
@@ -63,6 +65,7 @@ void CONHero::awake() {
 void CONHero::onEnable() {
     CONCharacter::onEnable();
     if (_myStatus == S::Death) setStatus(S::Idle);
+    if (_style.patrol) _moveDir = eMoveDir::Right;
     setStatus(S::None);
     NextState();
 }
