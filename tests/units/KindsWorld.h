@@ -1,6 +1,6 @@
 #pragma once
 // A battle world for tests of the unit kinds, built from the shipped content: the balance tables, the game
-// templates and their rigs, with a pool of every castle, monster, troop, shot, effect, gauge and pickup template,
+// templates and their rigs, with a pool of every castle, monster, troop, hero, shot, effect, gauge and pickup template,
 // the collision manager, and a match manager (not running its own frame) with its team and stage managers. The
 // player's castle stands where the castle side puts it. Nothing is drawn and no sound plays.
 #include "app/Game.h"
@@ -159,7 +159,7 @@ private:
         MGPool& made = o.addComponent<MGPool>();
         made._poolEtcList = {"prefabs/game/MonGetItem"}; // what a fallen boss drops
         made._poolEtcCntList = {1};
-        for (const char* folder : {"castle", "monsters", "troops", "projectiles", "effects", "pickups"})
+        for (const char* folder : {"castle", "monsters", "troops", "projectiles", "effects", "pickups", "heroes"})
             for (const std::string& name : AssetDics::templatesIn(std::string("prefabs/game/") + folder + "/")) {
                 made._poolEtcList.push_back(name);
                 made._poolEtcCntList.push_back(1);
