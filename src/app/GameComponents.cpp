@@ -1,13 +1,16 @@
 #include "app/Game.h"
 
 #include "battle/CONMyTouch.h"
+#include "battle/MGAutoSkill.h"
 #include "battle/MGGame.h"
 #include "battle/MGGameStatistics.h"
 #include "battle/MGTouch.h"
 #include "battle/MonGetItem.h"
 #include "battle/UCCollider2D.h"
 #include "battle/ui/MGBg.h"
+#include "battle/ui/UIAutoSkill.h"
 #include "battle/ui/UIEtcAutoBattleButton.h"
+#include "battle/ui/UIEtcAutoSkillButton.h"
 #include "battle/ui/UIEtcBuffBar.h"
 #include "battle/ui/UIEtcPlaySpeedChange.h"
 #include "battle/ui/UIHeroBtnBattle.h"
@@ -130,6 +133,9 @@ void registerGameComponents() {
     wg::ComponentTypes::add<CONSkillPaladin>("CONSkillPaladin");
     registerHeroComponents();
     wg::ComponentTypes::add<MGGame>("MGGame");
+    wg::ComponentTypes::add<MGAutoSkill>("MGAutoSkill");
+    wg::ComponentTypes::add<UIEtcAutoSkillButton>("UIEtcAutoSkillButton");
+    wg::ComponentTypes::add<UIAutoSkill>("UIAutoSkill");
     wg::ComponentTypes::add<MGGameStatistics>("MGGameStatistics");
     wg::ComponentTypes::add<MonGetItem>("MonGetItem");
     wg::ComponentTypes::add<UCCollider2D>("UCCollider2D");
