@@ -23,8 +23,10 @@
 #include "battle/ui/UIShowWaveTimer.h"
 #include "collection/UIBtnConHeroView.h"
 #include "collection/UIHeroBoard.h"
+#include "collection/UIHeroDetailPopup.h"
 #include "collection/UILevelUp.h"
 #include "collection/UILobbyMinionCell.h"
+#include "collection/UIPopupHeroGet.h"
 #include "collection/UIShowHeroBtn.h"
 #include "engine/scene/ComponentTypes.h"
 #include "foundation/CMDontDestroyOnLoad.h"
@@ -122,6 +124,8 @@ void registerGameComponents() {
     wg::ComponentTypes::add<UIShowHeroBtn>("UIShowHeroBtn");
     wg::ComponentTypes::add<UIBtnConHeroView>("UIBtnConHeroView");
     wg::ComponentTypes::add<UIHeroBoard>("UIHeroBoard");
+    wg::ComponentTypes::add<UIHeroDetailPopup>("UIHeroDetailPopup");
+    wg::ComponentTypes::add<UIPopupHeroGet>("UIPopupHeroGet");
     wg::ComponentTypes::add<UIHeroCardTab>("UIHeroCardTab");
     wg::ComponentTypes::add<UIBtnConDeckView>("UIBtnConDeckView");
     wg::ComponentTypes::add<UILevelUp>("UILevelUp");
