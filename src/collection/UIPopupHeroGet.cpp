@@ -8,14 +8,12 @@
 #include "gamedata/tables/DBLoader.h"
 #include "lobby/UIPopupNotify.h"
 #include "lobby/UIRootLobby.h"
+#include "units/heroes/CONHero.h"
 
 #include "engine/core/Numbers.h"
 #include "engine/scene/Object.h"
 
 #include <fmt/format.h>
-
-#include <cctype>
-#include <utility>
 
 namespace {
 
@@ -27,14 +25,6 @@ void setText(const wg::Ref<wg::Text>& ref, const std::string& text) {
 
 std::string textOf(const char* pattern, ePrefabs kind) {
     return Global::getText(fmt::format(fmt::runtime(pattern), enumName(kind)));
-}
-
-// The heroes' figures: the Paladin on his own rig, every other hero on the heroes' rig in the skin named after it.
-std::pair<std::string, std::string> heroRigOf(ePrefabs kind) {
-    if (kind == ePrefabs::Paladin) return {"paladin", ""};
-    std::string skin(enumName(kind));
-    for (char& c : skin) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return {"hero", skin};
 }
 
 } // namespace
@@ -74,7 +64,7 @@ void UIPopupHeroGet::updateHeroGetPopup(ePrefabs kind) {
     setText(_heroTitleText, Global::getText("UI_Hero_Join_Popup_Title"));
     setText(_heroNameText, textOf("UI_Hero_Name_{}", kind));
     if (wg::SkeletonGraphic* figure = _sg.get()) {
-        auto [rig, skin] = heroRigOf(kind);
+        auto [rig, skin] = CONHero::figureOf(kind);
         if (!rig.empty()) {
             figure->setSkeleton(rig);
             figure->setSkin(skin);

@@ -90,6 +90,13 @@ void CONHero::deathTimeOver() {
     if (MGHero* manager = heroes()) manager->heroDead(*this, _myTeam);
 }
 
+std::pair<std::string, std::string> CONHero::figureOf(ePrefabs kind) {
+    if (kind == ePrefabs::Paladin) return {"paladin", ""};
+    std::string skin(enumName(kind));
+    std::transform(skin.begin(), skin.end(), skin.begin(), [](unsigned char c) { return std::tolower(c); });
+    return {"hero", skin};
+}
+
 // ---- the skill's numbers ----
 
 void CONHero::SetSkillData() {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 class CONProjectile;
 class CONSkill;
@@ -86,6 +87,10 @@ public:
 
     virtual void findSkillTarget();
     virtual bool bAbleToAddAttack();
+
+    // The rig and skin that a hero kind's figure wears: the Paladin his own rig, every other hero the heroes' rig
+    // in the skin named after it.
+    static std::pair<std::string, std::string> figureOf(ePrefabs kind);
 
     // The extra attack's power factor: per-level rate x level / 100 + rate / 100.
     static float extraAttackFactor(float perLevelRate, float rate, std::int32_t level);
