@@ -3,6 +3,7 @@
 #include "units/HeroWorld.h"
 
 #include "collection/UIHeroDetailPopup.h"
+#include "collection/UIPopupHeroGet.h"
 #include "gamedata/player/UserData.h"
 #include "lobby/UICursorData.h"
 
@@ -58,6 +59,18 @@ TEST_F(HeroDetailTest, WithoutTheHeroOnTheFieldItReadsAHiddenUnitThatNoListKnows
     open();
     EXPECT_EQ(detail.shownHero(), &real);
     EXPECT_EQ(heroes().getHeroCount(eTeam::Team1), 1);
+}
+
+// The popup of a new hero hides itself five seconds after it shows, unless it was hidden before.
+TEST_F(HeroDetailTest, TheHeroJoinedPopupLeavesAfterFiveSeconds) {
+    Object& o = world.createObject("HeroGet", nullptr, false);
+    auto& popup = o.addComponent<UIPopupHeroGet>();
+    o.setActive(true);
+    popup.updateHeroGetPopup(ePrefabs::Hunter);
+    frames(static_cast<int>(4.9f / kFrame));
+    EXPECT_TRUE(o.activeSelf());
+    frames(12);
+    EXPECT_FALSE(o.activeSelf());
 }
 
 } // namespace
