@@ -2,13 +2,16 @@
 
 #include "battle/CONMyTouch.h"
 #include "battle/MGChampAi.h"
+#include "battle/MGAutoSkill.h"
 #include "battle/MGGame.h"
 #include "battle/MGGameStatistics.h"
 #include "battle/MGTouch.h"
 #include "battle/MonGetItem.h"
 #include "battle/UCCollider2D.h"
 #include "battle/ui/MGBg.h"
+#include "battle/ui/UIAutoSkill.h"
 #include "battle/ui/UIEtcAutoBattleButton.h"
+#include "battle/ui/UIEtcAutoSkillButton.h"
 #include "battle/ui/UIEtcBuffBar.h"
 #include "battle/ui/UIEtcPlaySpeedChange.h"
 #include "battle/ui/UIHeroBtnBattle.h"
@@ -21,8 +24,10 @@
 #include "battle/ui/UIShowWaveTimer.h"
 #include "collection/UIBtnConHeroView.h"
 #include "collection/UIHeroBoard.h"
+#include "collection/UIHeroDetailPopup.h"
 #include "collection/UILevelUp.h"
 #include "collection/UILobbyMinionCell.h"
+#include "collection/UIPopupHeroGet.h"
 #include "collection/UIShowHeroBtn.h"
 #include "collection/towers/TowerScreens.h"
 #include "engine/scene/ComponentTypes.h"
@@ -68,6 +73,7 @@
 #include "units/core/CONCharacter.h"
 #include "units/core/CONEntity.h"
 #include "units/heroes/CONHeroPaladin.h"
+#include "units/heroes/HeroKinds.h"
 #include "units/skills/CONSkillPaladin.h"
 #include "units/towers/Towers.h"
 
@@ -122,6 +128,8 @@ void registerGameComponents() {
     wg::ComponentTypes::add<UIShowHeroBtn>("UIShowHeroBtn");
     wg::ComponentTypes::add<UIBtnConHeroView>("UIBtnConHeroView");
     wg::ComponentTypes::add<UIHeroBoard>("UIHeroBoard");
+    wg::ComponentTypes::add<UIHeroDetailPopup>("UIHeroDetailPopup");
+    wg::ComponentTypes::add<UIPopupHeroGet>("UIPopupHeroGet");
     wg::ComponentTypes::add<UIHeroCardTab>("UIHeroCardTab");
     wg::ComponentTypes::add<UIBtnConDeckView>("UIBtnConDeckView");
     wg::ComponentTypes::add<UILevelUp>("UILevelUp");
@@ -131,7 +139,11 @@ void registerGameComponents() {
     wg::ComponentTypes::add<CONCharacter>("CONCharacter");
     wg::ComponentTypes::add<CONHeroPaladin>("CONHeroPaladin");
     wg::ComponentTypes::add<CONSkillPaladin>("CONSkillPaladin");
+    registerHeroComponents();
     wg::ComponentTypes::add<MGGame>("MGGame");
+    wg::ComponentTypes::add<MGAutoSkill>("MGAutoSkill");
+    wg::ComponentTypes::add<UIEtcAutoSkillButton>("UIEtcAutoSkillButton");
+    wg::ComponentTypes::add<UIAutoSkill>("UIAutoSkill");
     wg::ComponentTypes::add<MGGameStatistics>("MGGameStatistics");
     wg::ComponentTypes::add<MonGetItem>("MonGetItem");
     wg::ComponentTypes::add<UCCollider2D>("UCCollider2D");

@@ -1,5 +1,10 @@
 #include "collection/UIBtnConHeroView.h"
 
+#include "collection/UIHeroDetailPopup.h"
+#include "foundation/GameSceneClass.h"
+#include "foundation/MGScene.h"
+#include "lobby/UIRootLobby.h"
+
 #include "collection/UIShowHeroBtn.h"
 #include "gamedata/player/UserData.h"
 #include "lobby/LobbyShared.h"
@@ -75,11 +80,19 @@ void UIBtnConHeroView::btnClick(wg::Object* card) {
     lobby::playSound("fx_click_02");
 }
 
-// The tapped hero becomes the lobby's pick. Its detail panel comes with the hero detail screens; until then the
-// pick is all that a tap changes.
+// The tapped hero becomes the lobby's pick, and its detail panel opens over the dimmed lobby.
 void UIBtnConHeroView::refreshMainFuncButtons(wg::Object* card) {
     if (!card) return;
     if (std::optional<ePrefabs> kind = parseEnum<ePrefabs>(card->name())) UICursorData::_pickHeroName = *kind;
+    UIRootLobby* lobbyRoot = GameSceneClass::_gLobbyUiRoot.get();
+    if (!lobbyRoot) return;
+    lobby::setShown(lobbyRoot->subPopupObj.get(), true);
+    lobby::setShown(lobbyRoot->heroDetailPopupObj.get(), true);
+    if (MGScene::exists())
+        if (wg::Object* town = MGScene::Instance()._townUiTs.get()) town->setAsLastSibling();
+    if (wg::Object* panel = lobbyRoot->heroDetailPopupObj.get())
+        if (auto* detail = panel->getComponentInChildren<UIHeroDetailPopup>(true))
+            detail->refreshHeroPopupData(card, true);
 }
 
 void UIBtnConHeroView::selectCursorActive(const std::vector<wg::Object*>& markers) {

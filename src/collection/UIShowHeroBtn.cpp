@@ -14,6 +14,7 @@
 #include "lobby/LobbyShared.h"
 #include "lobby/UICursorData.h"
 #include "lobby/UIRootLobby.h"
+#include "units/heroes/CONHero.h"
 
 #include "engine/animation/SkeletonData.h"
 #include "engine/animation/SkeletonGraphic.h"
@@ -44,14 +45,6 @@ void refreshLobbyColours() {
 }
 
 // The rig of a hero kind: one named after the kind, or the family rig of its name in lower case.
-const wg::SkeletonData* heroRig(ePrefabs kind) {
-    std::string name(enumName(kind));
-    if (auto found = Global::_SSdDic.find(name); found != Global::_SSdDic.end()) return found->second;
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-    auto found = Global::_SSdDic.find(name);
-    return found != Global::_SSdDic.end() ? found->second : nullptr;
-}
-
 // The centre of an interface object on the canvas.
 wg::Vec2 canvasCentre(const wg::Object& object) {
     wg::Rect r = wg::RectTransform::frameOf(&object).canvasRect();
@@ -132,9 +125,11 @@ void UIShowHeroBtn::InitHeroData(ePrefabs /*kind*/) {
 void UIShowHeroBtn::startPreview() {
     wg::Object* preview = object().find(kPreviewPath);
     auto* figure = preview ? preview->getComponent<wg::SkeletonGraphic>() : nullptr;
-    const wg::SkeletonData* rig = heroRig(_kind);
-    if (!figure || !rig) return;
-    figure->setSkeleton(rig->name());
+    if (!figure) return;
+    auto [rig, skin] = CONHero::figureOf(_kind);
+    if (!Global::_SSdDic.contains(rig)) return;
+    figure->setSkeleton(rig);
+    figure->setSkin(skin);
     if (figure->hasAnimation(kPreviewAnimation)) figure->play(kPreviewAnimation, true);
     preview->setActive(false);
     preview->setActive(true);

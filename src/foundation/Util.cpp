@@ -34,7 +34,6 @@ constexpr std::int32_t kDay = 86'400, kHour = 3'600, kMinute = 60, kHoursPerDay 
 constexpr const char* kSharedTag = "Util.shared";
 constexpr std::size_t kStage50 = 49, kStage100 = 99;
 constexpr float kCameraZ = -10;
-constexpr double kQuakeDelay = 0.5;
 constexpr const char* kSupportAddressKey = "support.mail";
 
 struct UnitWords {
@@ -262,8 +261,8 @@ std::int32_t Util::GetRandomRange(const std::vector<float>& weights, float r) {
 
 // ---- camera shake ----
 
-wg::Routine Util::earthQuake(float duration) {
-    co_await wg::seconds(kQuakeDelay);
+wg::Routine Util::earthQuake(float duration, float wait) {
+    co_await wg::seconds(wait);
     wg::Weak<wg::Object> camera = GameSceneClass::_gMainCamTs;
     if (!camera) co_return;
     wg::Vec3 remembered = camera->position();

@@ -100,8 +100,10 @@ public:
         }
     }
 
-    // Shakes the main camera for `duration` seconds after half a second, then puts it back. Its caller starts it.
-    static wg::Routine earthQuake(float duration);
+    // Shakes the main camera for `duration` seconds after `wait` (half a second unless said), then puts it back.
+    // Its caller starts it.
+    static wg::Routine earthQuake(float duration, float wait = kQuakeWait);
+    static constexpr float kQuakeWait = 0.5f;
 
     // Opens the device's mail program with a message to support (a review when bReviewType is set).
     static void SendMailEvent(bool bReviewType);

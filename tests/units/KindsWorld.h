@@ -1,8 +1,8 @@
 #pragma once
 // A battle world for tests of the unit kinds, built on the common frame world from the shipped content: the
-// balance tables, the game templates and their rigs, with a pool of every castle, monster, troop, shot, effect,
-// gauge and pickup template, and a match manager (not running its own frame) with its team and stage managers.
-// The player's castle stands where the castle side puts it. Nothing is drawn and no sound plays.
+// balance tables, the game templates and their rigs, with a pool of every castle, monster, troop, tower, hero,
+// shot, effect, gauge and pickup template, and a match manager (not running its own frame) with its team and
+// stage managers. The player's castle stands where the castle side puts it. Nothing is drawn and no sound plays.
 #include "app/Game.h"
 #include "battle/GamePlayData.h"
 #include "battle/MGGame.h"
@@ -112,7 +112,8 @@ private:
         MGPool& made = o.addComponent<MGPool>();
         made._poolEtcList = {"prefabs/game/MonGetItem"}; // what a fallen boss drops
         made._poolEtcCntList = {1};
-        for (const char* folder : {"castle", "monsters", "troops", "towers", "projectiles", "effects", "pickups"})
+        for (const char* folder :
+             {"castle", "monsters", "troops", "towers", "projectiles", "effects", "pickups", "heroes"})
             for (const std::string& name : AssetDics::templatesIn(std::string("prefabs/game/") + folder + "/")) {
                 made._poolEtcList.push_back(name);
                 made._poolEtcCntList.push_back(1);

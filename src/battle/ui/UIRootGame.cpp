@@ -58,6 +58,7 @@ void UIRootGame::describe(wg::Describe& d) {
     d.ref("_txtGemCnt", _txtGemCnt);
     d.ref("_txtMaxPopup", _txtMaxPopup);
     d.ref("_txtAutoSkill", _txtAutoSkill);
+    d.ref("_uiEtcAutoSkill", _uiEtcAutoSkill);
     d.ref("_txtAutoWave", _txtAutoWave);
     d.ref("_maxPopup", _maxPopup);
     d.ref("_txtLockAutoWave", _txtLockAutoWave);

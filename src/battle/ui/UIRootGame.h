@@ -3,6 +3,7 @@
 // or unlocks the automatic buttons by the best wave, shows the win or lose banner, counts the chests and gems
 // found in the match and shows a notice when a storage is full. It holds the objects that the match opens or
 // fills: the result panel and the wave bar.
+#include "battle/ui/UIEtcAutoSkillButton.h"
 #include "battle/ui/UIHeroBtnBattle.h"
 #include "foundation/GameEnums.h"
 #include "foundation/Prefabs.h"
@@ -66,6 +67,7 @@ public:
     wg::Ref<wg::Text> _txtBoxCnt, _txtGemCnt;
     wg::Ref<wg::Text> _txtMaxPopup;
     wg::Ref<wg::Text> _txtAutoSkill, _txtAutoWave;
+    wg::Ref<UIEtcAutoSkillButton> _uiEtcAutoSkill;
     std::int32_t _gemCnt = 0;   // gems found in this match
     std::int32_t _stoneCnt = 0; // enhance stones the result panel shows; nothing raises it
     bool _maxGem = false, _maxBox = false;

@@ -53,6 +53,8 @@ CONHero::CONHero(HeroStyle style) : _style(std::move(style)) {}
 // find it already.
 void CONHero::awake() {
     CONCharacter::awake();
+    _dupedHitData = makeHitData();
+    _plainExtraHit = makeHitData();
     if (CONSkill* skill = object().getComponentInChildren<CONSkill>(true)) {
         _myCONSkill = skill;
         skill->_myCONHero = this;
@@ -61,6 +63,7 @@ void CONHero::awake() {
 
 void CONHero::onEnable() {
     CONCharacter::onEnable();
+    if (_style.patrol) _moveDir = eMoveDir::Right;
     setStatus(S::None);
     NextState();
 }
@@ -83,6 +86,13 @@ void CONHero::cleanUpOnDisable() {
 
 void CONHero::deathTimeOver() {
     if (MGHero* manager = heroes()) manager->heroDead(*this, _myTeam);
+}
+
+std::pair<std::string, std::string> CONHero::figureOf(ePrefabs kind) {
+    if (kind == ePrefabs::Paladin) return {"paladin", ""};
+    std::string skin(enumName(kind));
+    std::transform(skin.begin(), skin.end(), skin.begin(), [](unsigned char c) { return std::tolower(c); });
+    return {"hero", skin};
 }
 
 // ---- the skill's numbers ----

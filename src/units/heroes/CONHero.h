@@ -6,12 +6,16 @@
 // skill's target rules. A hero class states its style and adds its own attacks.
 #include "units/core/CONCharacter.h"
 
+#include "engine/core/Check.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 
+class CONProjectile;
 class CONSkill;
 struct sExtraAttackRates;
 
@@ -25,6 +29,29 @@ enum class eSkillAim {
     AttackTarget,      // the hero's current attack target
 };
 
+// How a hero's normal attack or extra attack is delivered.
+enum class eHeroShot {
+    None,    // no shot: a melee box, or nothing
+    Volley,  // arrows from the attack anchor, the i-th aimed i units right of the aim point
+    Single,  // one projectile at the aim point
+    Grenade, // one projectile thrown with a box of the skill's extra side around its burst
+    Rifle,   // a plain area box at the target's centre, or the aim point without a target
+    HeldBox, // a box that stands from the extra attack's start to its end
+};
+
+// What a hero shoots: how, which kind from which anchor, with which effect, and whether a normal shot sends a
+// copy of the hero's record (one hit, the attack power of the moment) or the record itself.
+struct HeroShot {
+    eHeroShot how = eHeroShot::None;
+    ePrefabs kind = ePrefabs::None;
+    bool fromAddAnchor = false;
+    bool sendsCopy = false;
+    ePrefabs effect = ePrefabs::None;
+    std::string sound;     // empty: none
+    float ahead = 0.5f;    // a held box's distance ahead of the centre, in box sides
+    bool anyEnemy = false; // a shot that would touch only castles touches any enemy
+};
+
 // What a hero class states about the shared parts.
 struct HeroStyle {
     bool patrol = false;          // walks by the patrol in front of the castle, not only forward
@@ -33,6 +60,8 @@ struct HeroStyle {
     eSkillAim skillAim = eSkillAim::None;
     bool aimAtTargetCentre = false; // the skill aims at the target's centre (`_skillTargetPos`)
     bool extraNeedsTarget = false;  // the extra attack waits for an attack target
+    HeroShot normal;                // a ranged normal attack; melee heroes leave it at None
+    HeroShot extra;                 // the extra attack's delivery; None: the class delivers it itself
 };
 
 class CONHero : public CONCharacter {
@@ -59,6 +88,10 @@ public:
     virtual void findSkillTarget();
     virtual bool bAbleToAddAttack();
 
+    // The rig and skin that a hero kind's figure wears: the Paladin his own rig, every other hero the heroes' rig
+    // in the skin named after it.
+    static std::pair<std::string, std::string> figureOf(ePrefabs kind);
+
     // The extra attack's power factor: per-level rate x level / 100 + rate / 100.
     static float extraAttackFactor(float perLevelRate, float rate, std::int32_t level);
     // The level of the player's second skill of this hero's kind; 0 without a record.
@@ -71,6 +104,9 @@ public:
     void Event(const std::string& name) override;
     void afterAttack() override;
     void MeleeAttack(bool on) override;
+    void RangeAttack() override;
+    void attackAddMelee(bool on) override;
+    void attackAddRange() override;
     void cleanUpOnDisable() override;
     void deathTimeOver() override;
 
@@ -93,8 +129,33 @@ protected:
     // centre that stays until it is switched off; off, back to the pool.
     void holdBox(bool on, const HitDataRef& record, float width, float ahead);
     void releaseHeldBox();
-    // The ranged extra attacks (a volley of arrows from the attack anchor, a thrown grenade) belong beside the
-    // held box, filled by `fillExtraHit` the same way.
+    // The extra attack's record, filled for this attack: the hero's record with the extra power, then the values
+    // that the class sets. The base fills a plain record with one hit.
+    virtual HitDataRef extraRecord();
+    // How many projectiles an extra volley shoots.
+    virtual int extraVolleyCount() { return 1; }
+    // A normal shot's record: a copy of the hero's own with one hit, or the hero's own, at the power of now.
+    HitDataRef normalShotRecord();
+    // Delivers `record` the way `shot` says, at the aim point `_targetPos`.
+    void deliver(const HeroShot& shot, const HitDataRef& record, int count, float side);
+    // A projectile of `kind` from an anchor of the hero, launched with its own `shoot`.
+    CONProjectile* launch(ePrefabs kind, bool fromAddAnchor, wg::Vec3 aim, const HitDataRef& record, ePrefabs effect);
+    // A plain area box (4 x 4 for 0.2 s) at `at`.
+    void rifleBox(wg::Vec3 at, const HitDataRef& record, ePrefabs effect);
+    // An area box of `kind` at `at` of side `side`, shot with `shootWide` for its usual life.
+    void wideBox(ePrefabs kind, wg::Vec3 at, const HitDataRef& record, ePrefabs effect, float side);
+    // The extra attack's rates on the skill component; zeros without one.
+    const sExtraAttackRates& extraRates() const;
+    // The skill component as the class that this hero class expects; a template that pairs them wrongly is a
+    // content error.
+    template <class T> T* skillAs(const char* className) {
+        T* typed = dynamic_cast<T*>(_myCONSkill.get());
+        WG_CHECK(typed, std::string("the hero carries no ") + className);
+        return typed;
+    }
 
     HeroStyle _style;
+    std::shared_ptr<BaseHitData> _dupedHitData;  // sent with each normal shot that sends a copy
+    std::shared_ptr<BaseHitData> _plainExtraHit; // the base's extra record
+    wg::Vec3 _shootPos;                          // where the last rifle shot struck
 };

@@ -12,18 +12,13 @@ void CONHeroPaladin::awake() {
 
 void CONHeroPaladin::onEnable() {
     CONHero::onEnable();
-    _pldnConSKill = dynamic_cast<CONSkillPaladin*>(_myCONSkill.get());
-    WG_CHECK(_pldnConSKill, "the Paladin on " + object().path() + " carries no CONSkillPaladin");
-    _moveDir = eMoveDir::Right;
+    _pldnConSKill = skillAs<CONSkillPaladin>("CONSkillPaladin");
 }
 
 // A wide swing: a plain hit of the extra power, in a box from his centre to a box side ahead of him.
-void CONHeroPaladin::attackAddMelee(bool on) {
-    const sExtraAttackRates& rates = _pldnConSKill->_extra;
-    if (on) {
-        fillExtraHit(*_addAtkData, rates);
-        _addAtkData->_hitType = eHitType::Normal;
-        _addAtkData->_hitMaxCount = kHeldBoxHits;
-    }
-    holdBox(on, _addAtkData, rates._addAtkExploRange, kHeldBoxAhead);
+HitDataRef CONHeroPaladin::extraRecord() {
+    fillExtraHit(*_addAtkData, extraRates());
+    _addAtkData->_hitType = eHitType::Normal;
+    _addAtkData->_hitMaxCount = kHeldBoxHits;
+    return _addAtkData;
 }

@@ -16,9 +16,8 @@ public:
                    .meleeSound = "effect_wood1",
                    .groundOnlyMelee = true,
                    .skillAim = eSkillAim::NearestEnemy,
-                   .extraNeedsTarget = true}) {}
-
-    void attackAddMelee(bool on) override;
+                   .extraNeedsTarget = true,
+                   .extra = {.how = eHeroShot::HeldBox, .ahead = kHeldBoxAhead}}) {}
 
     std::shared_ptr<BaseHitData> _addAtkData;
     wg::Weak<CONSkillPaladin> _pldnConSKill;
@@ -26,4 +25,5 @@ public:
 protected:
     void awake() override;
     void onEnable() override;
+    HitDataRef extraRecord() override;
 };

@@ -71,6 +71,7 @@ public:
     float _skillCost = 0;     // WP, from the skill row
     float _curSkillCoolDown = 0;
     std::int32_t _atkTwoCount = 0; // normal attacks before each extra attack
+    sExtraAttackRates _extra;      // described by the classes whose hero reads them
 
 protected:
     void awake() override;

@@ -1,6 +1,7 @@
 #include "units/skills/CONSkillArea.h"
 
 #include "foundation/Environments.h"
+#include "foundation/Global.h"
 #include "foundation/Util.h"
 #include "units/heroes/CONHero.h"
 
@@ -39,14 +40,17 @@ wg::Vec2 CONSkillArea::boxSize() const { return {_exploRange, _exploRange}; }
 // The power is read once, at the shot: every wave deals the same record. A skill in waves starts its cool-down
 // before the first wave; a single box is placed first.
 wg::Routine CONSkillArea::skill00() {
-    _skillHit->_attackPower = skillPower();
+    if (_area.delay > 0) co_await wg::seconds(_area.delay);
+    _skillHit->_attackPower = skillPower(perLevelRate());
     const bool inWaves = _area.waves > 1;
     if (inWaves) skillDone();
     for (int wave = 0; wave < _area.waves; ++wave) {
         if (wave > 0) co_await wg::seconds(_area.waveGap);
-        shootBox(_skillHit, boxPoint(), _area.effect, _exploCenter, boxSize(), _area.life);
+        shootBox(_skillHit, boxPoint(), _area.effect, boxOffset(), boxSize(), _area.life);
     }
     if (!inWaves) skillDone();
-    if (_area.quake > 0) startRoutine(Util::earthQuake(_area.quake), "earthQuake");
+    if (_area.heroEffect != ePrefabs::None)
+        if (CONHero* owner = hero()) Global::playParticle(_area.heroEffect, owner->position());
+    if (_area.quake > 0) startRoutine(Util::earthQuake(_area.quake, _area.quakeWait), "earthQuake");
     co_await wg::nextFrame();
 }

@@ -10,12 +10,15 @@ enum class eBoxPlace { SkillTarget, HeroCentre, ScreenCentre };
 struct AreaSkillStyle {
     SkillStyle skill;
     eBoxPlace place = eBoxPlace::SkillTarget;
-    ePrefabs effect = ePrefabs::None; // started by each box; None: no effect
-    float life = CONSkill::kBoxLife;  // of each box
-    int waves = 1;                    // boxes per cast
-    float waveGap = 0;                // seconds between waves
-    float quake = 0;                  // seconds of camera shake after the cast; 0: none
-    float fixedSize = 0;              // a box side that the template cannot change; 0: the template's
+    ePrefabs effect = ePrefabs::None;     // started by each box; None: no effect
+    float life = CONSkill::kBoxLife;      // of each box
+    int waves = 1;                        // boxes per cast
+    float waveGap = 0;                    // seconds between waves
+    float quake = 0;                      // seconds of camera shake after the cast; 0: none
+    float quakeWait = 0.5f;               // before the shake
+    float fixedSize = 0;                  // a box side that the template cannot change; 0: the template's
+    float delay = 0;                      // seconds from the shot to the power, the boxes and the cool-down
+    ePrefabs heroEffect = ePrefabs::None; // played at the hero's feet after the boxes; None: none
 };
 
 class CONSkillArea : public CONSkill {
@@ -25,11 +28,13 @@ public:
 
     // The point the boxes stand at, read when the effect fires.
     wg::Vec3 boxPoint() const;
-    wg::Vec2 boxSize() const;
+    virtual wg::Vec2 boxSize() const;
+    virtual wg::Vec2 boxOffset() const { return _exploCenter; }
+    // The per-level rate of the skill power.
+    virtual float perLevelRate() const { return _attackRatePerSkillLv; }
 
     float _exploRange = 0; // the side of a box
     wg::Vec2 _exploCenter; // the box's offset from its point
-    sExtraAttackRates _extra;
 
 protected:
     void awake() override;
