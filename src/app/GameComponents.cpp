@@ -23,6 +23,14 @@
 #include "collection/UILevelUp.h"
 #include "collection/UILobbyMinionCell.h"
 #include "collection/UIShowHeroBtn.h"
+#include "collection/items/UIEquipment.h"
+#include "collection/items/UIGetItemPopup.h"
+#include "collection/items/UIItemBoard.h"
+#include "collection/items/UIItemBoxBoard.h"
+#include "collection/items/UIItemCell.h"
+#include "collection/items/UIItemInfoPopup.h"
+#include "collection/items/UIItemRemovePopup.h"
+#include "collection/items/UIStorageSlotAdd.h"
 #include "engine/scene/ComponentTypes.h"
 #include "foundation/CMDontDestroyOnLoad.h"
 #include "foundation/ChangeSceneAsync.h"
@@ -150,6 +158,19 @@ void registerGameComponents() {
     wg::ComponentTypes::add<UIShowMyWP>("UIShowMyWP");
     wg::ComponentTypes::add<UIShowPause>("UIShowPause");
     wg::ComponentTypes::add<UIShowWaveTimer>("UIShowWaveTimer");
+    // The item screens: the board, its cells and slots, boxes, the detail, discard and opening popups.
+    wg::ComponentTypes::add<UIItemBoard>("UIItemBoard");
+    wg::ComponentTypes::add<UIItemCell>("UIItemCell");
+    wg::ComponentTypes::add<UIItemRow>("UIItemRow");
+    wg::ComponentTypes::add<UIItemGetCell>("UIItemGetCell");
+    wg::ComponentTypes::add<UIEquipment>("UIEquipment");
+    wg::ComponentTypes::add<UIItemInfoPopup>("UIItemInfoPopup");
+    wg::ComponentTypes::add<UIItemRemovePopup>("UIItemRemovePopup");
+    wg::ComponentTypes::add<UIItemBoxBoard>("UIItemBoxBoard");
+    wg::ComponentTypes::add<UIItemBoxCell>("UIItemBoxCell");
+    wg::ComponentTypes::add<UIGetItemPopup>("UIGetItemPopup");
+    wg::ComponentTypes::add<UIStorageSlotAdd>("UIStorageSlotAdd");
+    wg::ComponentTypes::add<UIBoxStoragePopup>("UIBoxStoragePopup");
     // The castle, troops, monsters, their shots, boxes and effects, and the WP pickup.
     registerUnitKindComponents();
 }
