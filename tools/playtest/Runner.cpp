@@ -6,6 +6,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/World.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -60,6 +61,8 @@ Object* Runner::find(const std::string& name, bool visibleOnly) {
 }
 
 bool Runner::canvasPoint(Object& object, Vec2& point, std::string& why) {
+    // Aim where the control stands once the layout has caught up with what changed since the last frame drawn.
+    Layout::run(_app.world());
     if (RectTransform* rect = object.rect()) {
         point = rect->rect().center();
     } else if (Camera* camera = Camera::main()) {

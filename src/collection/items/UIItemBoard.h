@@ -23,7 +23,13 @@ class UIEquipment;
 class UIItemCell;
 class UIStorageSlotAdd;
 
-class UIItemBoard final : public UIBoard, public wg::IPointerDown, public wg::IPointerUp, public wg::IPointerClick {
+class UIItemBoard final : public UIBoard,
+                          public wg::IPointerDown,
+                          public wg::IPointerUp,
+                          public wg::IPointerClick,
+                          public wg::IBeginDrag,
+                          public wg::IDrag,
+                          public wg::IEndDrag {
 public:
     static constexpr std::int32_t INVEN_COUNT = itemrules::kInvenCount, STORAGE_COUNT = itemrules::kStorageCount;
     static constexpr float kTapDistance = 75;
@@ -33,6 +39,10 @@ public:
     void onPointerDown(wg::PointerEvent& event) override;
     void onPointerUp(wg::PointerEvent& event) override;
     void onPointerClick(wg::PointerEvent& event) override;
+    // The board takes the drags that start on it, so that the press stays its own until the release.
+    void onBeginDrag(wg::PointerEvent&) override {}
+    void onDrag(wg::PointerEvent&) override {}
+    void onEndDrag(wg::PointerEvent&) override {}
 
     void OnClickTab1(bool on);
     void OnClickTab2(bool on);

@@ -85,8 +85,8 @@ std::string optionLine(const Item& item, std::size_t i) {
     std::string value = fractions ? upTo2(v) : wg::formatNumber(v);
     std::string lo = fractions ? wg::formatNumber(range[0]) : wg::formatNumber(std::int64_t(range[0]));
     std::string hi = fractions ? wg::formatNumber(range[1]) : wg::formatNumber(std::int64_t(range[1]));
-    if (target) return wg::formatText(label + " <color=silver>[{2} ~ {3}]</color>", {targetName, value, lo, hi});
-    return wg::formatText(label + " <color=silver>[{1} ~ {2}]</color>", {value, lo, hi});
+    if (target) return wg::formatText(label + " <color=#c0c0c0>[{2} ~ {3}]</color>", {targetName, value, lo, hi});
+    return wg::formatText(label + " <color=#c0c0c0>[{1} ~ {2}]</color>", {value, lo, hi});
 }
 
 } // namespace
@@ -140,7 +140,7 @@ void UIItemInfoPopup::onEnable() {
     _tweening = false;
     if (wg::Image* button = _btnIdentify.get(); button && MGRes::exists())
         button->setSprite(MGRes::Instance()._greenBtn);
-    setShown(_identifyIcon.get(), true);
+    setShown(_identifyIcon.get(), false);
 }
 
 void UIItemInfoPopup::onDisable() {
@@ -164,6 +164,7 @@ void UIItemInfoPopup::ShowItemPopup(const ir::ItemPlace& place) {
     _typeIdx = ir::isJewel(*shown) ? kJewel : shown->_unknown ? kUnknown : kEquipment;
     fillPrices(*shown);
     object().setActive(true);
+    setShown(_identifyIcon.get(), _typeIdx == kUnknown && !_tweening);
     LayoutActive(*shown);
     if (const char* caption = kindCaption(shown->GetEquipmentType()))
         lobby::setText(_txtType.get(), Global::getText(caption));
@@ -252,7 +253,7 @@ void UIItemInfoPopup::fillEquipment(const Item& shown) {
         if (i == 0 && !row) continue;
         std::string text = optionLine(shown, i);
         if (i == 0 && shown._upgradeCnt >= 1 && row)
-            text = wg::formatText("{0} <color=red>+{1}</color>",
+            text = wg::formatText("{0} <color=#ff0000>+{1}</color>",
                                   {text, upTo2(row->UpgradeValue * static_cast<float>(shown._upgradeCnt))});
         lobby::setText(at(_txtOptionList, i), text);
     }

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Chests to a stronger castle over two starts on one save: the player reaches the lobby, finds three chests (and
+# the item tab open), opens them, smelts and puts on a piece, combines and sets a jewel, and fights with it; the
+# second start finds all of it kept.
+set -euo pipefail
+playtest=$1
+here=$2
+command -v sqlite3 >/dev/null || { echo "sqlite3 is needed to prepare the save"; exit 1; }
+save=$(mktemp -d)
+trap 'rm -rf "$save"' EXIT
+fail() { echo "items: $1"; exit 1; }
+put() { sqlite3 "$save/save.sqlite" "INSERT OR REPLACE INTO prefs VALUES ('$1', $2)"; }
+
+"$playtest" --save-dir "$save" "$here/items/start.play" || fail "the first start did not reach the lobby"
+# The item tab opens with the item tutorial's first step; the chests stand for three that monsters dropped.
+put _tutorialStep 1
+put _myRealGold "'50000'"
+put _myRealEnhanceStone "'5000'"
+put _myItemBoxList "'$(cat "$here/items/boxes.b64")'"
+"$playtest" --seed 16 --save-dir "$save" "$here/items/equip.play" || fail "the chests did not make the castle stronger"
+"$playtest" --save-dir "$save" "$here/items/again.play" || fail "the second start lost what was put on"
+echo "items: opened, smelted, combined and worn, and kept"
