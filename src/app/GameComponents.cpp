@@ -69,6 +69,7 @@
 #include "services/UIPopupCheckUpdate.h"
 #include "services/checkUpdateScript.h"
 #include "shop/UIPopupFirstReward.h"
+#include "shop/UIStamina.h"
 #include "units/UnitKinds.h"
 #include "units/core/CONCharacter.h"
 #include "units/core/CONEntity.h"
@@ -171,6 +172,10 @@ void registerGameComponents() {
     wg::ComponentTypes::add<UIGetItemPopup>("UIGetItemPopup");
     wg::ComponentTypes::add<UIStorageSlotAdd>("UIStorageSlotAdd");
     wg::ComponentTypes::add<UIBoxStoragePopup>("UIBoxStoragePopup");
+    // Energy and keys: their refills and popups.
+    wg::ComponentTypes::add<UIStamina>("UIStamina");
+    wg::ComponentTypes::add<UIEnergyPopup>("UIEnergyPopup");
+    wg::ComponentTypes::add<UIKeyPopup>("UIKeyPopup");
     // The castle, troops, monsters, their shots, boxes and effects, and the WP pickup.
     registerUnitKindComponents();
 }

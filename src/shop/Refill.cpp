@@ -1,5 +1,7 @@
 #include "shop/Refill.h"
 
+#include "collection/Purchases.h"
+#include "gamedata/player/UserData.h"
 #include "gamedata/player/UserItemData.h"
 #include "gamedata/player/UserStageData.h"
 #include "gamedata/tables/DBLoader.h"
@@ -67,6 +69,33 @@ void storeKeys(const Counter& c) {
     UserItemData::_keyCnt = c.count;
     UserItemData::_keyEndTime = c.endTime;
     UserItemData::SaveData();
+}
+
+bool energyAdAllowed() { return UserData::_energyAdsCnt < kEnergyAdsADay; }
+
+void grantEnergyAd() {
+    UserStageData::AddStamina(DBLoader::etcStage().EnergyAddCnt);
+    ++UserData::_energyAdsCnt;
+    UserData::SaveAllData();
+}
+
+bool keyAdAllowed() { return UserData::_keyAdsCnt < DBLoader::etcValues().KeyAdsMaxCnt; }
+
+void grantKeyAd() {
+    UserStageData::AddKey(DBLoader::etcValues().KeyAdsPlusCnt);
+    ++UserData::_keyAdsCnt;
+    UserData::SaveAllData();
+}
+
+std::int32_t keyExtensionCost() { return DBLoader::etcValues().KeyNeedStone * (UserItemData::_keyMaxUpgradeCnt + 1); }
+
+bool keyExtensionOpen() { return UserItemData::_keyMaxUpgradeCnt < DBLoader::etcValues().KeyMaxCnt; }
+
+bool buyKeyExtension() {
+    if (!keyExtensionOpen() || !payEnhanceStones(keyExtensionCost())) return false;
+    ++UserItemData::_keyMaxUpgradeCnt;
+    UserItemData::SaveData();
+    return true;
 }
 
 } // namespace refill

@@ -29,4 +29,20 @@ void storeEnergy(const Counter& c);
 Counter keys();
 void storeKeys(const Counter& c);
 
+// ---- what tops them up beyond the refill ----
+
+constexpr std::int32_t kEnergyAdsADay = 5;
+
+// Energy advertisements: five a day, each worth the stage table's energy; the reward saves at once.
+bool energyAdAllowed();
+void grantEnergyAd();
+// Key advertisements: up to the item values' daily count, each worth their keys.
+bool keyAdAllowed();
+void grantKeyAd();
+// The stones for the next extension of the key maximum; none once the most extensions are bought.
+std::int32_t keyExtensionCost();
+bool keyExtensionOpen();
+// Pays and raises the key maximum by one step, saved; false when it is closed or unaffordable.
+bool buyKeyExtension();
+
 } // namespace refill

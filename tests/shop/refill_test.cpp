@@ -1,4 +1,6 @@
 // The refill of energy and keys: whole points for the time away, the part of a period kept, the maximum kept.
+#include "../collection/ItemFixture.h"
+
 #include "shop/Refill.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +63,41 @@ TEST(Refill, KeysStartARefillWhenTheMaximumWasRaised) {
     EXPECT_EQ(keys.endTime, kNow + 1800);
     refill::catchUpKeys(keys, kNow + 1800 * 3 + 7);
     EXPECT_EQ(keys.count, 7) << "three periods away, capped at the new maximum";
+}
+
+} // namespace
+
+// ---- the top-ups, on a save of their own ----
+
+namespace {
+
+class TopUps : public ::testing::Test {
+protected:
+    wg::test::ItemSave save;
+};
+
+TEST_F(TopUps, TheFifthEnergyAdvertisementOfADayIsTheLast) {
+    UserData::_energyAdsCnt = 4;
+    EXPECT_TRUE(refill::energyAdAllowed());
+    refill::grantEnergyAd();
+    EXPECT_EQ(UserData::_energyAdsCnt, 5);
+    EXPECT_FALSE(refill::energyAdAllowed());
+}
+
+TEST_F(TopUps, KeyExtensionsRaiseTheMaximumAtARisingPrice) {
+    UserItemData::_keyMaxUpgradeCnt = 2;
+    EXPECT_EQ(UserItemData::GetKeyMaxCnt(), wg::test::kKeyBasic + 2 * wg::test::kKeyUp);
+    EXPECT_EQ(refill::keyExtensionCost(), 3 * wg::test::kKeyStone);
+    UserData::_myRealEnhanceStone = 3 * wg::test::kKeyStone - 1;
+    EXPECT_FALSE(refill::buyKeyExtension());
+    UserData::_myRealEnhanceStone = 3 * wg::test::kKeyStone;
+    EXPECT_TRUE(refill::buyKeyExtension());
+    EXPECT_EQ(UserData::_myRealEnhanceStone, 0);
+    save.reopen();
+    EXPECT_EQ(PlayerPrefEx::getInt("_keyMaxUpgradeCnt"), 3) << "paid and raised in one frame";
+    UserItemData::_keyMaxUpgradeCnt = 5;
+    UserData::_myRealEnhanceStone = 1e9;
+    EXPECT_FALSE(refill::buyKeyExtension()) << "at the most extensions";
 }
 
 } // namespace
