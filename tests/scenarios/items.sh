@@ -17,6 +17,12 @@ put _tutorialStep 1
 put _myRealGold "'50000'"
 put _myRealEnhanceStone "'5000'"
 put _myItemBoxList "'$(cat "$here/items/boxes.b64")'"
-"$playtest" --seed 16 --save-dir "$save" "$here/items/equip.play" || fail "the chests did not make the castle stronger"
-"$playtest" --save-dir "$save" "$here/items/again.play" || fail "the second start lost what was put on"
-echo "items: opened, smelted, combined and worn, and kept"
+clock=2026-01-05T12:00:00
+start=1767614400 # the same instant in seconds of the game clock
+"$playtest" --seed 16 --clock $clock --save-dir "$save" "$here/items/equip.play" ||
+  fail "the chests did not make the castle stronger"
+"$playtest" --clock $clock --save-dir "$save" "$here/items/again.play" || fail "the second start lost what was put on"
+put _staminaCnt 20
+put _staminaEndTime $((start + 100))
+"$playtest" --clock $clock --save-dir "$save" "$here/items/refill.play" || fail "energy and keys did not refill while away"
+echo "items: opened, smelted, combined and worn, and kept; energy and keys refilled while away"
