@@ -23,6 +23,7 @@
 #include "collection/UILevelUp.h"
 #include "collection/UILobbyMinionCell.h"
 #include "collection/UIShowHeroBtn.h"
+#include "collection/UITalents.h"
 #include "collection/items/UIEquipment.h"
 #include "collection/items/UIGetItemPopup.h"
 #include "collection/items/UIItemBoard.h"
@@ -172,6 +173,9 @@ void registerGameComponents() {
     wg::ComponentTypes::add<UIGetItemPopup>("UIGetItemPopup");
     wg::ComponentTypes::add<UIStorageSlotAdd>("UIStorageSlotAdd");
     wg::ComponentTypes::add<UIBoxStoragePopup>("UIBoxStoragePopup");
+    // Talents.
+    wg::ComponentTypes::add<UITalents>("UITalents");
+    wg::ComponentTypes::add<UITalentsCell>("UITalentsCell");
     // Energy and keys: their refills and popups.
     wg::ComponentTypes::add<UIStamina>("UIStamina");
     wg::ComponentTypes::add<UIEnergyPopup>("UIEnergyPopup");

@@ -40,10 +40,8 @@
 #include "collection/UIBtnConTowerView.h"
 #define WG_LOBBY_HAS_TOWER_GRID 1
 #endif
-#if __has_include("collection/items/UIItemBoard.h")
 #include "collection/items/UIItemBoard.h"
 #define WG_LOBBY_HAS_ITEM_BOARD 1
-#endif
 
 using lobby::setShown;
 

@@ -15,11 +15,7 @@
 #include "gamedata/player/UserStageData.h"
 #include "gamedata/tables/DBLoader.h"
 #include "lobby/LobbyShared.h"
-
-#if __has_include("shop/UIKeyPopup.h")
 #include "shop/UIKeyPopup.h"
-#define WG_HAS_KEY_POPUP 1
-#endif
 
 #include "engine/core/Numbers.h"
 #include "engine/scene/Object.h"
@@ -129,9 +125,7 @@ void UIItemBoxBoard::AddKey(std::int32_t cnt) {
 }
 
 void UIItemBoxBoard::OnClickKeyAdd() {
-#ifdef WG_HAS_KEY_POPUP
     if (UIKeyPopup* popup = GameSceneClass::_gUIKeyPopup.get()) popup->Init();
-#endif
 }
 
 void UIItemBoxBoard::OnClickStorageAdd() {
