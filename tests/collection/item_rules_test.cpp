@@ -259,3 +259,22 @@ TEST_F(ItemRulesTest, DiscardingTakesTheItemFromWhereItLies) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(StorageAdTap, ThreeTapsOpenAPageAndTheCountRestarts) {
+    ir::AdTap tap = ir::storageAdTap(3, true, true, 3);
+    EXPECT_TRUE(tap.interstitial);
+    tap = ir::storageAdTap(tap.counter, true, true, 3);
+    EXPECT_EQ(tap.counter, 1);
+    tap = ir::storageAdTap(tap.counter, true, true, 3);
+    EXPECT_TRUE(tap.video);
+    EXPECT_EQ(tap.counter, 3);
+    EXPECT_FALSE(ir::storageAdTap(2, false, true, 3).changed) << "no interstitial ready: nothing changes";
+    tap = ir::storageAdTap(1, true, false, 3);
+    EXPECT_FALSE(tap.video);
+    EXPECT_EQ(tap.counter, 3) << "the count restarts even without a video";
+    EXPECT_FALSE(ir::storageAdTap(0, true, true, 3).changed);
+}
+
+} // namespace

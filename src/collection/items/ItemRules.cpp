@@ -406,6 +406,22 @@ void rollOptions(Item& item) {
     }
 }
 
+// ---- storage pages by advertisement ----
+
+AdTap storageAdTap(std::int32_t counter, bool interstitialReady, bool videoReady, std::int32_t restartAt) {
+    AdTap tap{counter};
+    if (counter >= 2) {
+        if (!interstitialReady) return tap;
+        tap.interstitial = tap.changed = true;
+        --tap.counter;
+    } else if (counter == 1) {
+        tap.video = videoReady;
+        tap.counter = restartAt;
+        tap.changed = true;
+    }
+    return tap;
+}
+
 // ---- boxes ----
 
 BoxYield boxYield(std::int32_t boxNo) {

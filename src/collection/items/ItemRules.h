@@ -110,6 +110,17 @@ bool identify(Item& item);
 // Appends the rolled options of the item's rating (the main stat, the prefix, then further options).
 void rollOptions(Item& item);
 
+// ---- storage pages by advertisement ----
+
+// One tap on the offer over a locked storage page: from 2 up it shows an interstitial, when one is ready, and
+// counts down; at 1 it offers the rewarded video, when one is ready, and the count restarts whether or not it
+// was shown; at 0 or below nothing happens.
+struct AdTap {
+    std::int32_t counter = 0;
+    bool interstitial = false, video = false, changed = false;
+};
+AdTap storageAdTap(std::int32_t counter, bool interstitialReady, bool videoReady, std::int32_t restartAt);
+
 // ---- boxes ----
 
 // The pieces and jewels a box gives, the extra ones of the special boxes counted.

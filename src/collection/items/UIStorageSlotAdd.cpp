@@ -54,16 +54,12 @@ void UIStorageSlotAdd::OnClickExtension() {
     if (!board || board->tabIdx() == ir::kTabBoxes) return;
     bool items = board->tabIdx() == ir::kTabItems;
     std::int32_t& counter = items ? UserData::_AdsItemCnt : UserData::_AdsGemCnt;
-    if (counter >= 2) {
-        if (!ads || !ads->isInterstalAdsReady()) return;
-        ads->ShowInterstitialAds();
-        --counter;
-    } else if (counter == 1) {
-        if (ads && ads->isRewardVideoAvaiable()) ads->ShowRewardVideo([this] { rewardDone(); });
-        counter = DBLoader::reward().StorageAdsCnt;
-    } else {
-        return;
-    }
+    ir::AdTap tap = ir::storageAdTap(counter, ads && ads->isInterstalAdsReady(), ads && ads->isRewardVideoAvaiable(),
+                                     DBLoader::reward().StorageAdsCnt);
+    if (!tap.changed) return;
+    counter = tap.counter;
+    if (tap.interstitial) ads->ShowInterstitialAds();
+    if (tap.video) ads->ShowRewardVideo([this] { rewardDone(); });
     PlayerPrefEx::setInt(items ? "_AdsItemCnt" : "_AdsGemCnt", counter);
     lobby::setText(_txtAdsCnt.get(), adsLeft(counter));
 }
