@@ -30,6 +30,15 @@
 #include "collection/UIPopupHeroGet.h"
 #include "collection/UIShowHeroBtn.h"
 #include "collection/towers/TowerScreens.h"
+#include "collection/UITalents.h"
+#include "collection/items/UIEquipment.h"
+#include "collection/items/UIGetItemPopup.h"
+#include "collection/items/UIItemBoard.h"
+#include "collection/items/UIItemBoxBoard.h"
+#include "collection/items/UIItemCell.h"
+#include "collection/items/UIItemInfoPopup.h"
+#include "collection/items/UIItemRemovePopup.h"
+#include "collection/items/UIStorageSlotAdd.h"
 #include "engine/scene/ComponentTypes.h"
 #include "foundation/CMDontDestroyOnLoad.h"
 #include "foundation/ChangeSceneAsync.h"
@@ -68,6 +77,7 @@
 #include "services/UIPopupCheckUpdate.h"
 #include "services/checkUpdateScript.h"
 #include "shop/UIPopupFirstReward.h"
+#include "shop/UIStamina.h"
 #include "units/UnitKinds.h"
 #include "units/champions/Champions.h"
 #include "units/core/CONCharacter.h"
@@ -166,6 +176,26 @@ void registerGameComponents() {
     wg::ComponentTypes::add<UIShowMyWP>("UIShowMyWP");
     wg::ComponentTypes::add<UIShowPause>("UIShowPause");
     wg::ComponentTypes::add<UIShowWaveTimer>("UIShowWaveTimer");
+    // The item screens: the board, its cells and slots, boxes, the detail, discard and opening popups.
+    wg::ComponentTypes::add<UIItemBoard>("UIItemBoard");
+    wg::ComponentTypes::add<UIItemCell>("UIItemCell");
+    wg::ComponentTypes::add<UIItemRow>("UIItemRow");
+    wg::ComponentTypes::add<UIItemGetCell>("UIItemGetCell");
+    wg::ComponentTypes::add<UIEquipment>("UIEquipment");
+    wg::ComponentTypes::add<UIItemInfoPopup>("UIItemInfoPopup");
+    wg::ComponentTypes::add<UIItemRemovePopup>("UIItemRemovePopup");
+    wg::ComponentTypes::add<UIItemBoxBoard>("UIItemBoxBoard");
+    wg::ComponentTypes::add<UIItemBoxCell>("UIItemBoxCell");
+    wg::ComponentTypes::add<UIGetItemPopup>("UIGetItemPopup");
+    wg::ComponentTypes::add<UIStorageSlotAdd>("UIStorageSlotAdd");
+    wg::ComponentTypes::add<UIBoxStoragePopup>("UIBoxStoragePopup");
+    // Talents.
+    wg::ComponentTypes::add<UITalents>("UITalents");
+    wg::ComponentTypes::add<UITalentsCell>("UITalentsCell");
+    // Energy and keys: their refills and popups.
+    wg::ComponentTypes::add<UIStamina>("UIStamina");
+    wg::ComponentTypes::add<UIEnergyPopup>("UIEnergyPopup");
+    wg::ComponentTypes::add<UIKeyPopup>("UIKeyPopup");
     // The castle, troops, monsters, their shots, boxes and effects, and the WP pickup.
     registerUnitKindComponents();
     // The enemy champions, their skill and the enemy's player.

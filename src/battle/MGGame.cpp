@@ -21,13 +21,8 @@
 
 // The top bar's stamina widget belongs to the shop's screens; until its class is part of the game the bar holds
 // none, and there is no refill display to stop or restart.
-#if __has_include("shop/UIStamina.h")
 #include "shop/UIStamina.h"
 #define WG_HAS_STAMINA_WIDGET 1
-#elif __has_include("lobby/UIStamina.h")
-#include "lobby/UIStamina.h"
-#define WG_HAS_STAMINA_WIDGET 1
-#endif
 
 namespace {
 

@@ -41,10 +41,8 @@
 #include "collection/towers/UIBtnConTowerView.h"
 #define WG_LOBBY_HAS_TOWER_GRID 1
 #endif
-#if __has_include("collection/UIItemBoard.h")
-#include "collection/UIItemBoard.h"
+#include "collection/items/UIItemBoard.h"
 #define WG_LOBBY_HAS_ITEM_BOARD 1
-#endif
 
 using lobby::setShown;
 

@@ -40,15 +40,11 @@
 #include "shop/UIShopBoard.h"
 #define WG_TOPBAR_HAS_SHOP_BOARD 1
 #endif
-#if __has_include("shop/UIStamina.h")
-#include "shop/UIStamina.h"
-#define WG_TOPBAR_HAS_STAMINA 1
-#endif
-#if __has_include("shop/UIEnergyPopup.h")
 #include "foundation/PrefabInstance.h"
 #include "shop/UIEnergyPopup.h"
+#include "shop/UIStamina.h"
+#define WG_TOPBAR_HAS_STAMINA 1
 #define WG_TOPBAR_HAS_ENERGY 1
-#endif
 
 using lobby::rebind;
 using lobby::setShown;

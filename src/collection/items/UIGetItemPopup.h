@@ -1,0 +1,47 @@
+#pragma once
+// The box-opening popup: it draws a box's pieces and jewels, pays its resources and stores everything at once,
+// then shows the results one by one after the box bursts open. It can be closed once the last result is shown;
+// leaving the game during the show loses nothing.
+#include "foundation/UIPopup.h"
+#include "gamedata/player/records/Item.h"
+
+#include "engine/scene/Describe.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class UIItemGetCell;
+
+class UIGetItemPopup final : public UIPopup {
+public:
+    static constexpr float kFirstEffectAt = 1, kOtherEffectsAt = 2, kFirstResultAt = 3, kResultStep = 0.35f,
+                           kGrowSeconds = 0.4f, kSoundLag = 0.2f;
+
+    void describe(wg::Describe& d) override;
+    void Init(std::int32_t boxNo);
+    void OnClickPanel();
+    bool closable() const { return _close; }
+
+    wg::RefList<UIItemGetCell> _getItemCell;
+    wg::RefList<wg::Object> _slotList, _particleList;
+    wg::RefList<wg::Image> _bgList;
+    wg::Ref<wg::Image> _boxOpen, _boxClose;
+    std::vector<std::string> _boxOpenList; // open pictures of boxes 7 to 20
+    wg::Ref<wg::Text> _txtTitle;
+    wg::Ref<wg::Object> _clickText;
+    std::vector<Item> _getItemList;
+    std::int32_t _boxNo = 0;
+
+protected:
+    void awake() override;
+    void onEnable() override;
+
+private:
+    void fillResults();
+    void startShow();
+    bool _close = false;
+    int _show = 0; // bumped by every opening, so that an older show's steps find themselves stale
+};
