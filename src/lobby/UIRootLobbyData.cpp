@@ -32,22 +32,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 
-#if __has_include("collection/UIShowHeroBtn.h")
 #include "collection/UIShowHeroBtn.h"
-#define WG_LOBBY_HAS_HERO_CARDS 1
-#endif
-#if __has_include("collection/towers/UIShowTowerBtn.h")
 #include "collection/towers/UIShowTowerBtn.h"
-#define WG_LOBBY_HAS_TOWER_CARDS 1
-#endif
-#if __has_include("collection/UIPopupHeroGet.h")
 #include "collection/UIPopupHeroGet.h"
-#define WG_LOBBY_HAS_HERO_GET 1
-#endif
-#if __has_include("collection/towers/UIBuildTower.h")
 #include "collection/towers/UIBuildTower.h"
-#define WG_LOBBY_HAS_TOWER_BUILD 1
-#endif
 #if __has_include("services/UIPostPopup.h")
 #include "services/UIPostPopup.h"
 #define WG_LOBBY_HAS_MAILBOX 1
@@ -135,12 +123,10 @@ void UIRootLobby::createHeroInGrid(ePrefabs kind) {
     if (!hasPrefab(ePrefabs::NewHeroUx)) return;
     wg::Object& card = instantiatePrefab(ePrefabs::NewHeroUx, grid);
     card.setName(std::string(enumName(kind)));
-#ifdef WG_LOBBY_HAS_HERO_CARDS
     if (UIShowHeroBtn* shown = card.getComponent<UIShowHeroBtn>()) {
         shown->InitHeroData(kind);
         _heroBtnList.emplace_back(shown);
     }
-#endif
 }
 
 void UIRootLobby::createTowerInGrid(ePrefabs kind) {
@@ -151,9 +137,7 @@ void UIRootLobby::createTowerInGrid(ePrefabs kind) {
     if (!hasPrefab(ePrefabs::NewTowerUx)) return;
     wg::Object& card = instantiatePrefab(ePrefabs::NewTowerUx, grid);
     card.setName(std::string(enumName(kind)));
-#ifdef WG_LOBBY_HAS_TOWER_CARDS
     if (UIShowTowerBtn* shown = card.getComponent<UIShowTowerBtn>()) shown->InitTowerData(kind);
-#endif
 }
 
 // The paladin fights from the first won wave on, whatever the save says.
@@ -195,10 +179,8 @@ void UIRootLobby::notifyHeroGetPopup(ePrefabs kind) {
     if (!record) return;
     if (!record->_bOwned) {
         setShown(heroGetPopupObj.get(), true);
-#ifdef WG_LOBBY_HAS_HERO_GET
         if (wg::Object* popup = heroGetPopupObj.get())
             if (auto* joined = popup->getComponent<UIPopupHeroGet>()) joined->updateHeroGetPopup(kind);
-#endif
     }
     record->_bOwned = true;
     PlayerPrefEx::setDic("_myHeroData", UserData::_myHeroData);
@@ -261,22 +243,18 @@ void UIRootLobby::SetHeroFaceCut(const std::string& heroName, bool on) {
 }
 
 void UIRootLobby::refreshHeroBtnText() {
-#ifdef WG_LOBBY_HAS_HERO_CARDS
     for (const auto& card : _heroBtnList)
         if (UIShowHeroBtn* shown = card.get()) {
             shown->updateHeroData2();
             shown->updateHeroData();
         }
-#endif
 }
 
 // ---- badges ----
 
 void UIRootLobby::NewTowerCheck() {
-#ifdef WG_LOBBY_HAS_TOWER_BUILD
     if (UIBuildTower* build = GameSceneClass::_gUIBuildTower.get())
         if (build->NewTowerCheck()) NewTowerIconActive(true);
-#endif
 }
 
 void UIRootLobby::NewTowerIconActive(bool on) {

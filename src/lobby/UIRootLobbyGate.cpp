@@ -23,10 +23,7 @@
 #include "engine/ui/Text.h"
 #include <algorithm>
 
-#if __has_include("collection/UILobbyMinionCell.h")
 #include "collection/UILobbyMinionCell.h"
-#define WG_LOBBY_HAS_TROOP_ROWS 1
-#endif
 
 namespace {
 
@@ -70,12 +67,10 @@ void UIRootLobby::CheckMinon() {
     bool affordable = affords(UserData::_myRealGold, _gateUpgradeGold);
     lobby::setFace(button(eLobbyButtons::UpgradeGate), faceOf(affordable ? &MGRes::_greenBtn : &MGRes::_grayBtn));
     lobby::paintPrice(_upgradeGateText.get(), affordable);
-#ifdef WG_LOBBY_HAS_TROOP_ROWS
     UIBoard* castleBoard = _lobbyBoards.size() > 0 ? _lobbyBoards[0] : nullptr;
     if (castleBoard && castleBoard->object().activeInHierarchy())
         for (const auto& row : _minionCellList)
             if (UILobbyMinionCell* cell = row.get()) cell->CheckLock();
-#endif
 }
 
 void UIRootLobby::refreshGate() { applyGateHp(true); }

@@ -10,19 +10,12 @@
 #include "town/UIRootTownSub.h"
 #define WG_HAS_TOWN_BAR 1
 #endif
-#if __has_include("lobby/UIRootLobby.h")
 #include "lobby/UIRootLobby.h"
-#define WG_HAS_LOBBY 1
-#endif
-#if __has_include("battle/MGGame.h") && __has_include("battle/MGStage.h")
 #include "battle/MGGame.h"
 #include "battle/MGStage.h"
-#define WG_HAS_CASTLE_SIDE 1
-#endif
 
 namespace {
 
-#ifdef WG_HAS_CASTLE_SIDE
 // The match manager keeps its castle-side manager in a field; whichever way it holds it.
 [[maybe_unused]] MGStage* pointerOf(MGStage* stage) { return stage; }
 [[maybe_unused]] MGStage* pointerOf(const std::unique_ptr<MGStage>& stage) { return stage.get(); }
@@ -32,7 +25,6 @@ MGStage* castleSide() {
     MGGame* game = GameSceneClass::_gMGGame.get();
     return game != nullptr ? pointerOf(game->_gStageManager) : nullptr;
 }
-#endif
 
 } // namespace
 
@@ -43,45 +35,29 @@ void PlayerStateNotices::workerHutsChanged() {
 }
 
 void PlayerStateNotices::castlePriceChanged() {
-#ifdef WG_HAS_LOBBY
     if (UIRootLobby* lobby = GameSceneClass::_gLobbyUiRoot.get()) lobby->refreshUpgradePrice();
-#endif
 }
 
 void PlayerStateNotices::heroCardsChanged() {
-#ifdef WG_HAS_LOBBY
     if (UIRootLobby* lobby = GameSceneClass::_gLobbyUiRoot.get()) lobby->refreshHeroBtnText();
-#endif
 }
 
 void PlayerStateNotices::troopRowsChanged() {
-#ifdef WG_HAS_LOBBY
     if (UIRootLobby* lobby = GameSceneClass::_gLobbyUiRoot.get()) lobby->CheckMinon();
-#endif
 }
 
 bool PlayerStateNotices::castleSideExists() {
-#ifdef WG_HAS_CASTLE_SIDE
     return castleSide() != nullptr;
-#else
-    return false;
-#endif
 }
 
 void PlayerStateNotices::troopsUnlocked() {
-#ifdef WG_HAS_CASTLE_SIDE
     if (MGStage* stage = castleSide()) stage->loadMinion();
-#endif
 }
 
 void PlayerStateNotices::troopLevelledUp([[maybe_unused]] std::int32_t kind) {
-#ifdef WG_HAS_CASTLE_SIDE
     if (MGStage* stage = castleSide()) stage->LevelUpMinion(kind);
-#endif
 }
 
 void PlayerStateNotices::footmanSkinChanged() {
-#ifdef WG_HAS_CASTLE_SIDE
     if (MGStage* stage = castleSide()) stage->UpdateFootManSkin();
-#endif
 }
