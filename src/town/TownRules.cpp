@@ -46,20 +46,24 @@ float constructionShare(std::int32_t remaining, std::int32_t needed) {
     return std::clamp(share, 0.0f, 1.0f);
 }
 
+bool completeIfDue(std::int32_t bldgNo, std::int32_t now) {
+    const Bldg* stored = UserData::_myBldgData.find(bldgNo);
+    if (!stored || !constructionDue(*stored, now, UserData::_buildInstantly == 1)) return false;
+    Bldg record = *stored;
+    RowRef<BldgDt> row = record.GetBldgData();
+    completeConstruction(record, row ? row->UpgradeCnt : -1);
+    record._startTime = now;
+    UserData::SetBldg(record);
+    UserData::SetBldgCompleteCnt(wg::saturatingAdd(UserData::_BldgCnt, 1));
+    return true;
+}
+
 std::vector<std::int32_t> completeDueConstructions(std::int32_t now) {
-    std::vector<std::int32_t> due;
-    bool instantly = UserData::_buildInstantly == 1;
-    for (const auto& [number, b] : UserData::_myBldgData)
-        if (constructionDue(b, now, instantly)) due.push_back(number);
-    for (std::int32_t number : due) {
-        Bldg record = UserData::_myBldgData.at(number);
-        RowRef<BldgDt> row = record.GetBldgData();
-        completeConstruction(record, row ? row->UpgradeCnt : -1);
-        record._startTime = now;
-        UserData::SetBldg(record);
-        UserData::SetBldgCompleteCnt(wg::saturatingAdd(UserData::_BldgCnt, 1));
-    }
-    return due;
+    std::vector<std::int32_t> numbers, done;
+    for (const auto& [number, b] : UserData::_myBldgData) numbers.push_back(number);
+    for (std::int32_t number : numbers)
+        if (completeIfDue(number, now)) done.push_back(number);
+    return done;
 }
 
 double workerGain(eWorkerType kind, float amountBonus, std::int32_t stageMoney) {

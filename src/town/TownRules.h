@@ -27,6 +27,9 @@ bool completeConstruction(Bldg& b, std::int32_t maxLevel);
 // The finished share of a construction bar, 0 to 1; full when the level takes no time.
 float constructionShare(std::int32_t remaining, std::int32_t needed);
 
+// Completes the building's construction when it is due, saves the record and counts it for the town bar's
+// badge; false when nothing was due. The one step that raises a building's level.
+bool completeIfDue(std::int32_t bldgNo, std::int32_t now);
 // Completes every due construction of the player's buildings, saves each completed record and counts it for
 // the town bar's badge; answers the completed building numbers in the dictionary's order.
 std::vector<std::int32_t> completeDueConstructions(std::int32_t now);
