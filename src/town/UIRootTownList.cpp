@@ -32,6 +32,7 @@ void UIRootTown::BldgListMakeCells() {
     for (const BldgDt& row : DBLoader::bldgDts()) {
         if (row.Type != "bldg") continue;
         wg::Object& made = wg::Templates::instantiate(_cellBldgList, &content->object());
+        made.setName(row.IndexName); // rows are found by their building's name
         made.setActive(true);
         made.setLocalScale({1, 1});
         auto* cell = made.getComponent<UIBldgListCell>();

@@ -232,6 +232,7 @@ void UITownSidePopup::MakeCells(std::int32_t tab) {
         bool taken = (row.Type == "upgrade" && tab == 1) || (row.Type == "upgrade2" && tab == 2);
         if (!taken || row.IndexName == "bldg_forge_07") continue;
         wg::Object& made = wg::Templates::instantiate(_goCellClone, &content->object());
+        made.setName(row.IndexName);
         made.setLocalScale({1, 1});
         auto* cell = made.getComponent<UITownCell>();
         if (!cell) continue;

@@ -190,12 +190,13 @@ void Worker::flyGain() {
             fly.append(wg::Tween::move(*icon, camera->canvasToWorld(canvas), kFlyBase + (_no + 1) * kFlyPerWorker));
         }
     fly.appendCallback(this, [this] { credit(); });
-    fly.append(wg::Tween::fade(*display, 0, kFadeOutSeconds));
+    auto* sprite = icon->getComponent<wg::SpriteRenderer>();
+    if (sprite) {
+        sprite->setAlpha(1);
+        fly.append(wg::Tween::fade(*sprite, 0, kFadeOutSeconds));
+    }
     fly.appendCallback(this, [this] {
-        if (wg::Object* d = _cgGetItem.get()) {
-            d->setActive(false);
-            wg::Tween::fade(*d, 1, 0);
-        }
+        if (wg::Object* d = _cgGetItem.get()) d->setActive(false);
     });
 }
 
