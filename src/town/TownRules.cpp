@@ -4,6 +4,7 @@
 #include "gamedata/player/UserTownData.h"
 #include "gamedata/tables/DBLoader.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 
 #include <cmath>
@@ -55,6 +56,7 @@ bool completeIfDue(std::int32_t bldgNo, std::int32_t now) {
     record._startTime = now;
     UserData::SetBldg(record);
     UserData::SetBldgCompleteCnt(wg::saturatingAdd(UserData::_BldgCnt, 1));
+    wg::log().info("town: {} reached level {}", record._bldgIndexName, record._upgradeCnt);
     return true;
 }
 

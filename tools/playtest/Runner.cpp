@@ -6,6 +6,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/World.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -60,6 +61,8 @@ Object* Runner::find(const std::string& name, bool visibleOnly) {
 }
 
 bool Runner::canvasPoint(Object& object, Vec2& point, std::string& why) {
+    // Rows made since the last pointer event or drawing have not been laid out yet; a player would see them placed.
+    Layout::run(_app.world());
     if (RectTransform* rect = object.rect()) {
         point = rect->rect().center();
     } else if (Camera* camera = Camera::main()) {
