@@ -146,6 +146,7 @@ void Building::SpineSetting(const std::string& spineName, const std::string& ski
     bool site = spineName == kConstruction;
     std::string skeleton = site ? town::constructionLook().skeleton : town::skeletonOf(spineName);
     if (skeleton != _shownSkeleton) {
+        spine->skin = site ? "default" : skinName; // the new skeleton wears its own skin from the start
         spine->setSkeleton(skeleton);
         _shownSkeleton = skeleton;
     }

@@ -80,6 +80,7 @@ void UIBldgListCell::MakeCell(const Bldg& bldg) {
     if (atMax) b._upgradeCnt = row->UpgradeCnt;
     if (wg::SkeletonGraphic* picture = _uiSpine.get()) {
         town::BuildingLook look = town::standingLook(b._bldgIndexName, b._upgradeCnt, row ? row->UpgradeCnt : -1);
+        picture->skin = look.skin; // the new skeleton wears its own skin from the start
         picture->setSkeleton(look.skeleton);
         picture->setSkin(look.skin);
         picture->play(picture->hasAnimation(look.animation) ? look.animation : "Idle");

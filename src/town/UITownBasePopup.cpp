@@ -118,6 +118,7 @@ void UITownBasePopup::InitUI(std::int32_t bldgNo) {
     if (wg::SkeletonGraphic* picture = _uiSpine.get()) {
         RowRef<BldgDt> row = b->GetBldgData();
         town::BuildingLook look = town::standingLook(b->_bldgIndexName, b->_upgradeCnt, row ? row->UpgradeCnt : -1);
+        picture->skin = look.skin; // the new skeleton wears its own skin from the start
         picture->setSkeleton(look.skeleton);
         picture->setSkin(look.skin);
         picture->play(picture->hasAnimation(look.animation) ? look.animation : "Idle");
