@@ -17,6 +17,10 @@
 #include "lobby/UIRootTopBar.h"
 #define WG_BACK_KEY_HAS_LOBBY 1
 #endif
+#if __has_include("town/UIRootTown.h")
+#include "town/UIRootTown.h"
+#define WG_BACK_KEY_HAS_TOWN 1
+#endif
 #if __has_include("shop/UIPopupFirstReward.h")
 #include "shop/UIPopupFirstReward.h"
 #define WG_BACK_KEY_HAS_FIRST_REWARD 1
@@ -94,6 +98,9 @@ BackKeyScene MGLayer::readScene() {
         s.mainFrameHidden = lobby->bMainFrameHide;
     }
 #endif
+#ifdef WG_BACK_KEY_HAS_TOWN
+    if (UIRootTown* town = GameSceneClass::_gTownUiRoot.get()) s.townBuildListOpen = town->_bottomActive;
+#endif
     return s;
 }
 
@@ -139,7 +146,12 @@ void MGLayer::act(eBackKeyAct act) {
         if (UIRootLobby* lobby = GameSceneClass::_gLobbyUiRoot.get()) lobby->setAniMainFrmUi(true);
         break;
 #endif
-    default: // the town's build list answers with the town
+#ifdef WG_BACK_KEY_HAS_TOWN
+    case eBackKeyAct::CloseBuildList:
+        if (UIRootTown* town = GameSceneClass::_gTownUiRoot.get()) town->BuildListActive(false);
+        break;
+#endif
+    default:
         break;
     }
 }
