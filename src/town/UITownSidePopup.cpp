@@ -181,7 +181,8 @@ void UITownCell::DescTextSetting() {
         effect(fmt::format("{}%", wg::truncToInt(v * 100 * (c + 1))));
     } else if (contains(name, "bldg_barrack_04") || contains(name, "bldg_barrack_05") ||
                contains(name, "bldg_barrack_06") || contains(name, "bldg_barrack_07")) {
-        effect(fmt::format("{}%", wg::truncToInt(v * (c + 1))));
+        // The drills add their value to the troop's attack as a share per purchase, as the forge does.
+        effect(fmt::format("{}%", wg::truncToInt(v * 100 * (c + 1))));
     } else {
         lobby::setShown(_txtPercentVal ? &_txtPercentVal->object() : nullptr, false);
     }
