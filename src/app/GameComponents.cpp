@@ -78,6 +78,17 @@
 #include "services/checkUpdateScript.h"
 #include "shop/UIPopupFirstReward.h"
 #include "shop/UIStamina.h"
+#include "town/Building.h"
+#include "town/TownClock.h"
+#include "town/UIBldgListCell.h"
+#include "town/UIRootTown.h"
+#include "town/UIRootTownSub.h"
+#include "town/UITownBasePopup.h"
+#include "town/UITownRewardPopup.h"
+#include "town/UITownSidePopup.h"
+#include "town/UITownSlot.h"
+#include "town/Wolf.h"
+#include "town/Worker.h"
 #include "units/UnitKinds.h"
 #include "units/champions/Champions.h"
 #include "units/core/CONCharacter.h"
@@ -196,6 +207,18 @@ void registerGameComponents() {
     wg::ComponentTypes::add<UIStamina>("UIStamina");
     wg::ComponentTypes::add<UIEnergyPopup>("UIEnergyPopup");
     wg::ComponentTypes::add<UIKeyPopup>("UIKeyPopup");
+    wg::ComponentTypes::add<Building>("Building");
+    wg::ComponentTypes::add<TownClock>("TownClock");
+    wg::ComponentTypes::add<UIBldgListCell>("UIBldgListCell");
+    wg::ComponentTypes::add<UIRootTown>("UIRootTown");
+    wg::ComponentTypes::add<UIRootTownSub>("UIRootTownSub");
+    wg::ComponentTypes::add<UITownBasePopup>("UITownBasePopup");
+    wg::ComponentTypes::add<UITownRewardPopup>("UITownRewardPopup");
+    wg::ComponentTypes::add<UITownSidePopup>("UITownSidePopup");
+    wg::ComponentTypes::add<UITownCell>("UITownCell");
+    wg::ComponentTypes::add<UITownSlot>("UITownSlot");
+    wg::ComponentTypes::add<Wolf>("Wolf");
+    wg::ComponentTypes::add<Worker>("Worker");
     // The castle, troops, monsters, their shots, boxes and effects, and the WP pickup.
     registerUnitKindComponents();
     // The enemy champions, their skill and the enemy's player.

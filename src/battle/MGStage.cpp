@@ -117,7 +117,7 @@ void MGStage::runMatchStart(eMatchStart start) {
     else
         startWave();
     if (UIRootGame* screen = battleScreen()) screen->ResetStorageMaxPopup();
-    if (UIRootTopBar* bar = topBar()) setShown(bar->_topSubOption.get(), false);
+    if (UIRootTopBar* bar = topBar()) bar->showLobbyOnly(false);
 }
 
 void MGStage::startWave(std::int32_t /*loadWave*/, std::int32_t /*mobLv*/, std::int32_t /*maxCnt*/) {

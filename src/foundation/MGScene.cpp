@@ -180,14 +180,22 @@ void MGScene::placeTopBar() {
 void MGScene::placeTownBar() {
     if (wg::Object* townBar = _townSubTs.get()) {
         townBar->setActive(true);
-        townBar->setAsFirstSibling();
+        standUnderTopBar(*townBar);
         return;
     }
     wg::Object* townBar = instanceUnderRoot(ePrefabs::UIRootTownSub);
     if (!townBar) return;
     _townSubTs = townBar;
-    townBar->setAsFirstSibling();
+    standUnderTopBar(*townBar);
     DrawUILevelUpBtn();
+}
+
+// Over the lobby and the town, whose button it carries, and under the top bar and its popups.
+void MGScene::standUnderTopBar(wg::Object& townBar) {
+    if (wg::Object* top = _subUiTs.get())
+        townBar.setSiblingIndex(top->siblingIndex());
+    else
+        townBar.setAsLastSibling();
 }
 
 void MGScene::DrawUILevelUpBtn() {
@@ -211,6 +219,7 @@ bool MGScene::changeTownGO() {
         if (UIRootLobby* lobby = GameSceneClass::_gLobbyUiRoot.get()) lobby->TownLocalPushCheck();
     UserData::SetBldgCompleteCnt(0);
     slideCamera(*camera, !backToLobby);
+    if (_townSlideListener) _townSlideListener(!backToLobby, false);
     _townCheck = !_townCheck;
     return _townCheck;
 }
@@ -225,5 +234,6 @@ void MGScene::slideCamera(wg::Object& camera, bool toTown) {
                 if (!toTown) group->setAlpha(1);
             }
         if (wg::Object* town = _townUiTs.get(); town && toTown) town->setActive(true);
+        if (_townSlideListener) _townSlideListener(toTown, true);
     });
 }

@@ -10,6 +10,7 @@
 #include "engine/scene/Tween.h"
 #include "engine/ui/Canvas.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -57,6 +58,9 @@ public:
     bool _townCheck = false;
     bool _tutirial = false;
     wg::Sequence _seq;
+    // Told when a slide between the lobby and the town starts (arrived false) and when it ends (arrived true), so
+    // that the town's screens above this layer follow it.
+    std::function<void(bool toTown, bool arrived)> _townSlideListener;
     std::shared_ptr<wg::SceneLoad> _loadingSceneLoad; // the last request of the loading scene
     bool _movedSaveTold = false;
 
@@ -71,5 +75,6 @@ private:
     void placeTopBar();
     void placeTownBar();
     void tellOfMovedSave();
+    void standUnderTopBar(wg::Object& townBar);
     void slideCamera(wg::Object& camera, bool toTown);
 };

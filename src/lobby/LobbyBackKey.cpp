@@ -6,6 +6,7 @@
 #include "lobby/UIRootLobby.h"
 #include "lobby/UIRootTopBar.h"
 #include "shop/UIPopupFirstReward.h"
+#include "town/UIRootTown.h"
 
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
@@ -43,7 +44,7 @@ void LobbyBackKey::read(BackKeyScene& s) {
     s.towerShadeShown = lobby::isShown(lobby->towerEquipShadowObj.get());
     s.subPopupShown = lobby::isShown(lobby->subPopupObj.get());
     s.mainFrameHidden = lobby->bMainFrameHide;
-    // The town's build list answers once the town is part of the game; until then it is never open.
+    if (UIRootTown* town = GameSceneClass::_gTownUiRoot.get()) s.townBuildListOpen = town->_bottomActive;
 }
 
 void LobbyBackKey::closeTopBarMenu() {
@@ -73,7 +74,10 @@ void LobbyBackKey::run(eBackKeyAct act) {
     case eBackKeyAct::HideMainFrame:
         lobby->setAniMainFrmUi(true);
         break;
-    default: // the build list closes with the town, which is not part of the game yet
+    case eBackKeyAct::CloseBuildList:
+        if (UIRootTown* town = GameSceneClass::_gTownUiRoot.get()) town->BuildListActive(false);
+        break;
+    default:
         break;
     }
 }

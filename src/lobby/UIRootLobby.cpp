@@ -284,7 +284,7 @@ void UIRootLobby::start() {
     if (DBLoader::gameVersion().BuildType == kTestBuild) setShown(_waveTestObj.get(), true);
     CheckMinon();
     checkTabOpen();
-    if (UIRootTopBar* bar = topBar()) setShown(bar->_topSubOption.get(), true);
+    if (UIRootTopBar* bar = topBar()) bar->showLobbyOnly(true);
     NewTowerIconActive(false);
     NewTowerCheck();
     checkTutorialByWave();

@@ -296,3 +296,8 @@ void UIRootTopBar::runTownRewardCheck() {
     }
     UserTownData::SetOutTime(0);
 }
+
+void UIRootTopBar::showLobbyOnly(bool shown) {
+    for (wg::Object* part : {_topSubOption.get(), _uiStaminaObj.get()})
+        if (part) part->setActive(shown);
+}

@@ -36,6 +36,8 @@ public:
     void describe(wg::Describe& d) override;
 
     void btnClickPause();
+    // The lobby-only entries (the enhance stones) and the stamina timer: shown in the lobby, hidden in a match.
+    void showLobbyOnly(bool shown);
     // The pause toggle: Playing becomes Paused (time stands still, the pause popup on screen); any other status
     // becomes Playing with the play speed chosen before the pause.
     void setGameStatus();

@@ -33,6 +33,27 @@ struct Bldg {
     // The row of this building number; empty when the data has none.
     RowRef<BldgDt> GetBldgData() const;
 
+    // The price and construction time of the next level, from the row read afresh. The worker hut and the first
+    // gold worker are free, and a level at the row's maximum costs nothing. The guild's gold follows the number
+    // of owned heroes and is kept in `_needGold`.
+    std::int32_t GetNeedGold();
+    std::int32_t GetNeedWood() const;
+    std::int32_t GetNeedJewel() const;
+    // Enhance stones are asked for the first build only, and are never taken.
+    std::int32_t GetNeedStone() const;
+    std::int32_t GetNeedTime() const;
+    // Pays the next level's gold, wood and jewels through the wallet.
+    void UpdateUserData();
+
+    // The growth of a price over `level` steps: a value above 9 is rounded (halves away from zero) at each step,
+    // a smaller one keeps its fraction; the result drops the fraction. Gold grows in single precision.
+    static std::int32_t grownPrice(double base, double factor, std::int32_t level);
+    static std::int32_t grownGold(float base, float factor, std::int32_t level);
+    // The base time times the factor max(level, 1) times, each step cut to a whole number, in single precision.
+    static std::int32_t grownTime(std::int32_t base, float factor, std::int32_t level);
+    // The guild's gold: the second value plus the cube of the owned heroes times the first, in single precision.
+    static std::int32_t guildGold(std::int32_t perHeroCubed, std::int32_t basePrice, std::int32_t ownedHeroes);
+
     static constexpr std::string_view storedName = "Bldg";
     template <class M> static void members(M& m) {
         m("_bldgNo", &Bldg::_bldgNo);
