@@ -60,6 +60,7 @@
 #include "services/UIAdCard.h"
 #include "services/UIPopupCheckUpdate.h"
 #include "services/checkUpdateScript.h"
+#include "shop/ProductGrants.h"
 #include "shop/UIPopupFirstReward.h"
 #include "units/UnitKinds.h"
 #include "units/core/CONCharacter.h"
@@ -152,6 +153,8 @@ void registerGameComponents() {
     wg::ComponentTypes::add<UIShowWaveTimer>("UIShowWaveTimer");
     // The castle, troops, monsters, their shots, boxes and effects, and the WP pickup.
     registerUnitKindComponents();
+    // The shop's day check of advertisement caps runs when the game's clock is first set.
+    shop::installDailyAdCheck();
 }
 
 } // namespace game
