@@ -62,6 +62,9 @@
 #include "services/checkUpdateScript.h"
 #include "shop/ProductGrants.h"
 #include "shop/UIPopupFirstReward.h"
+#include "shop/UIPopupShop.h"
+#include "shop/UIShopBoard.h"
+#include "shop/UIShopCells.h"
 #include "units/UnitKinds.h"
 #include "units/core/CONCharacter.h"
 #include "units/core/CONEntity.h"
@@ -124,6 +127,12 @@ void registerGameComponents() {
     wg::ComponentTypes::add<UILevelUp>("UILevelUp");
     wg::ComponentTypes::add<UILobbyMinionCell>("UILobbyMinionCell");
     wg::ComponentTypes::add<UIPopupFirstReward>("UIPopupFirstReward");
+    wg::ComponentTypes::add<UIShopBoard>("UIShopBoard");
+    wg::ComponentTypes::add<UIShopBaseCell>("UIShopBaseCell");
+    wg::ComponentTypes::add<UIShopBoxCell>("UIShopBoxCell");
+    wg::ComponentTypes::add<UIShopPackageCell>("UIShopPackageCell");
+    wg::ComponentTypes::add<UIPopupShop>("UIPopupShop");
+    wg::ComponentTypes::add<UIPopupPurchased>("UIPopupPurchased");
     wg::ComponentTypes::add<CONEntity>("CONEntity");
     wg::ComponentTypes::add<CONCharacter>("CONCharacter");
     wg::ComponentTypes::add<CONHeroPaladin>("CONHeroPaladin");
