@@ -128,11 +128,11 @@ TEST_F(ShopGrantTest, PaidWoodAndJewelsPassAFullStorageAndBoxesQueueAsNew) {
 }
 
 TEST_F(ShopGrantTest, ASetGrantsEachRowItListsAndMarksItsPurchase) {
-    // set_1: gold_2, res_2, mana_1 (advertisement-paid, so not granted) and key_1.
+    // set_1: gold_2, res_2, mana_2 and key_1.
     std::uint32_t refresh = grantProduct("set_1");
     EXPECT_EQ(UserData::_myRealGold, 20000);
     EXPECT_EQ(UserData::_myWood, 300);
-    EXPECT_EQ(UserData::_autoManaCnt, 0);
+    EXPECT_EQ(UserData::_autoManaCnt, 10800);
     EXPECT_EQ(UserItemData::_keyCnt, 5);
     EXPECT_EQ(stored("_set1BuyCheck"), 1);
     EXPECT_TRUE(refresh & kRefreshPackages);
