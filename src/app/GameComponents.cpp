@@ -61,6 +61,7 @@
 #include "services/UIPopupCheckUpdate.h"
 #include "services/checkUpdateScript.h"
 #include "shop/ProductGrants.h"
+#include "shop/UIPopupAds.h"
 #include "shop/UIPopupFirstReward.h"
 #include "shop/UIPopupShop.h"
 #include "shop/UIShopBoard.h"
@@ -133,6 +134,7 @@ void registerGameComponents() {
     wg::ComponentTypes::add<UIShopPackageCell>("UIShopPackageCell");
     wg::ComponentTypes::add<UIPopupShop>("UIPopupShop");
     wg::ComponentTypes::add<UIPopupPurchased>("UIPopupPurchased");
+    wg::ComponentTypes::add<UIPopupAds>("UIPopupAds");
     wg::ComponentTypes::add<CONEntity>("CONEntity");
     wg::ComponentTypes::add<CONCharacter>("CONCharacter");
     wg::ComponentTypes::add<CONHeroPaladin>("CONHeroPaladin");
