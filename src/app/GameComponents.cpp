@@ -64,6 +64,7 @@
 #include "shop/UIPopupAds.h"
 #include "shop/UIPopupFirstReward.h"
 #include "shop/UIPopupShop.h"
+#include "shop/UIRewardPopups.h"
 #include "shop/UIShopBoard.h"
 #include "shop/UIShopCells.h"
 #include "units/UnitKinds.h"
@@ -135,6 +136,8 @@ void registerGameComponents() {
     wg::ComponentTypes::add<UIPopupShop>("UIPopupShop");
     wg::ComponentTypes::add<UIPopupPurchased>("UIPopupPurchased");
     wg::ComponentTypes::add<UIPopupAds>("UIPopupAds");
+    wg::ComponentTypes::add<UIShowShipReward>("UIShowShipReward");
+    wg::ComponentTypes::add<UIRewardPopup>("UIRewardPopup");
     wg::ComponentTypes::add<CONEntity>("CONEntity");
     wg::ComponentTypes::add<CONCharacter>("CONCharacter");
     wg::ComponentTypes::add<CONHeroPaladin>("CONHeroPaladin");
