@@ -133,6 +133,7 @@ void registerGameComponents() {
     wg::ComponentTypes::add<UIShopBaseCell>("UIShopBaseCell");
     wg::ComponentTypes::add<UIShopBoxCell>("UIShopBoxCell");
     wg::ComponentTypes::add<UIShopPackageCell>("UIShopPackageCell");
+    wg::ComponentTypes::add<UIShopPackagePopup>("UIShopPackagePopup");
     wg::ComponentTypes::add<UIPopupShop>("UIPopupShop");
     wg::ComponentTypes::add<UIPopupPurchased>("UIPopupPurchased");
     wg::ComponentTypes::add<UIPopupAds>("UIPopupAds");

@@ -201,9 +201,8 @@ void UIShopPackageCell::describe(wg::Describe& d) {
     d.ref("_btnBuy", _btnBuy);
 }
 
-namespace {
+namespace shop {
 
-// The content line of one row of a package: -1 for a row that has none.
 int packageLine(const ShopDt& part, std::string& text) {
     using L = UIShopPackageCell::ePackageType;
     const float c = firstValue(part);
@@ -217,7 +216,20 @@ int packageLine(const ShopDt& part, std::string& text) {
     return -1;
 }
 
-} // namespace
+void drawPackageLines(const ShopDt& package, const wg::RefList<wg::Text>& lines) {
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (wg::Text* line = lines[i]) line->object().setActive(false);
+    for (float index : package.BasicVal) {
+        RowRef<ShopDt> part = DBLoader::GetShopData(wg::saturate<std::int32_t>(index));
+        std::string text;
+        const int line = part ? packageLine(*part, text) : -1;
+        if (line < 0 || size_t(line) >= lines.size() || !lines[size_t(line)]) continue;
+        lines[size_t(line)]->object().setActive(true);
+        lobby::setText(lines[size_t(line)], text);
+    }
+}
+
+} // namespace shop
 
 void UIShopPackageCell::DrawCell(RowRef<ShopDt> row) {
     _shopData = std::move(row);
@@ -234,20 +246,56 @@ void UIShopPackageCell::DrawCell(RowRef<ShopDt> row) {
     lobby::setShown(_goSaleImg.get(), onSale);
     if (wg::Text* sale = _txtBtnSale.get()) sale->object().setActive(onSale);
     lobby::setText(_txtBtnSale.get(), dollars(r.SalePrice));
-    for (size_t i = 0; i < _txtList.size(); ++i)
-        if (wg::Text* line = _txtList[i]) line->object().setActive(false);
-    for (float index : r.BasicVal) {
-        RowRef<ShopDt> part = DBLoader::GetShopData(wg::saturate<std::int32_t>(index));
-        std::string text;
-        const int line = part ? packageLine(*part, text) : -1;
-        if (line < 0 || size_t(line) >= _txtList.size() || !_txtList[size_t(line)]) continue;
-        _txtList[size_t(line)]->object().setActive(true);
-        lobby::setText(_txtList[size_t(line)], text);
-    }
+    shop::drawPackageLines(r, _txtList);
 }
 
+// The package's detail popup where there is one; the purchase popup at once otherwise.
 void UIShopPackageCell::OnClickBuy() {
     if (!_shopData) return;
     lobby::playSound("fx_click_02");
+    if (UIShopPackagePopup* detail = GameSceneClass::_gUIShopPackagePopup.get()) return detail->DrawCell(_shopData);
     if (UIPopupShop* popup = purchasePopup()) popup->DrawOffer(_shopData, Global::getText(_shopData->Name));
+}
+
+void UIShopPackagePopup::describe(wg::Describe& d) {
+    UIPopup::describe(d);
+    d.refs("_txtList", _txtList);
+    d.refs("_mainImgList", _mainImgList);
+    d.ref("_txtBtnPrice", _txtBtnPrice);
+    d.ref("_txtBtnSale", _txtBtnSale);
+    d.ref("_txtTitle", _txtTitle);
+    d.ref("_goSaleImg", _goSaleImg);
+    d.ref("_btnBuy", _btnBuy);
+}
+
+void UIShopPackagePopup::awake() {
+    UIPopup::awake();
+    GameSceneClass::_gUIShopPackagePopup = this;
+    if (wg::Button* buy = _btnBuy.get()) {
+        buy->onClick.clearListeners();
+        buy->onClick.add(this, [this] { OnClickBuy(); });
+    }
+}
+
+void UIShopPackagePopup::DrawCell(RowRef<ShopDt> row) {
+    _shopData = std::move(row);
+    const ShopDt& r = *_shopData;
+    object().setActive(true);
+    object().setAsLastSibling();
+    const int picture = std::atoi(r.IconName.c_str());
+    for (size_t i = 0; i < _mainImgList.size(); ++i) lobby::setShown(_mainImgList[i], int(i) == picture);
+    lobby::setText(_txtTitle.get(), Global::getText(r.Name));
+    lobby::setText(_txtBtnPrice.get(), dollars(r.Price));
+    const bool onSale = r.SalePrice != 0;
+    lobby::setShown(_goSaleImg.get(), onSale);
+    lobby::setText(_txtBtnSale.get(), dollars(r.SalePrice));
+    shop::drawPackageLines(r, _txtList);
+}
+
+// Paid like every good priced in money: through the purchase popup, which grants the package row by row.
+void UIShopPackagePopup::OnClickBuy() {
+    if (!_shopData) return;
+    lobby::playSound("fx_click_02");
+    if (UIPopupShop* popup = purchasePopup()) popup->DrawOffer(_shopData, Global::getText(_shopData->Name));
+    OnClose();
 }

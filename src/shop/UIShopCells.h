@@ -2,6 +2,8 @@
 // The cells of the shop board. A goods cell sells gold, wood and jewels or a battle good: either for an
 // advertisement (at most ten a day, paid by the cell itself) or with money (through the purchase popup). A box
 // cell offers one unopened box and a package cell a bundle of goods, both with money.
+#include "foundation/UIPopup.h"
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
@@ -16,6 +18,10 @@
 namespace shop {
 // The item icon of a box; empty while the sprite library has none.
 std::string boxSprite(std::int32_t itemNo);
+// The content line (by the package cell's line kinds) and text of one row of a package; -1 for a row without one.
+int packageLine(const ShopDt& part, std::string& text);
+// Shows the line of every row a package lists, with its amount, and hides the others.
+void drawPackageLines(const ShopDt& package, const wg::RefList<wg::Text>& lines);
 } // namespace shop
 
 class UIShopBaseCell final : public wg::Component {
@@ -67,4 +73,22 @@ public:
     wg::RefList<wg::Object> _goBoxImg;
     wg::Ref<wg::Button> _btnBuy;
     RowRef<ShopDt> _shopData;
+};
+
+// The detail popup of a package, one for the whole run: its large picture, name, contents and price.
+class UIShopPackagePopup final : public UIPopup {
+public:
+    void describe(wg::Describe& d) override;
+    void DrawCell(RowRef<ShopDt> row);
+    void OnClickBuy();
+
+    wg::RefList<wg::Text> _txtList;
+    wg::RefList<wg::Object> _mainImgList;
+    wg::Ref<wg::Text> _txtBtnPrice, _txtBtnSale, _txtTitle;
+    wg::Ref<wg::Object> _goSaleImg;
+    wg::Ref<wg::Button> _btnBuy;
+    RowRef<ShopDt> _shopData;
+
+protected:
+    void awake() override;
 };
