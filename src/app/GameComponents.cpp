@@ -76,6 +76,8 @@
 #include "services/UIAdCard.h"
 #include "services/UIPopupCheckUpdate.h"
 #include "services/checkUpdateScript.h"
+#include "shop/ProductGrants.h"
+#include "shop/UIPopupAds.h"
 #include "shop/UIPopupFirstReward.h"
 #include "shop/UIStamina.h"
 #include "town/Building.h"
@@ -89,6 +91,10 @@
 #include "town/UITownSlot.h"
 #include "town/Wolf.h"
 #include "town/Worker.h"
+#include "shop/UIPopupShop.h"
+#include "shop/UIRewardPopups.h"
+#include "shop/UIShopBoard.h"
+#include "shop/UIShopCells.h"
 #include "units/UnitKinds.h"
 #include "units/champions/Champions.h"
 #include "units/core/CONCharacter.h"
@@ -156,6 +162,16 @@ void registerGameComponents() {
     wg::ComponentTypes::add<UILevelUp>("UILevelUp");
     wg::ComponentTypes::add<UILobbyMinionCell>("UILobbyMinionCell");
     wg::ComponentTypes::add<UIPopupFirstReward>("UIPopupFirstReward");
+    wg::ComponentTypes::add<UIShopBoard>("UIShopBoard");
+    wg::ComponentTypes::add<UIShopBaseCell>("UIShopBaseCell");
+    wg::ComponentTypes::add<UIShopBoxCell>("UIShopBoxCell");
+    wg::ComponentTypes::add<UIShopPackageCell>("UIShopPackageCell");
+    wg::ComponentTypes::add<UIShopPackagePopup>("UIShopPackagePopup");
+    wg::ComponentTypes::add<UIPopupShop>("UIPopupShop");
+    wg::ComponentTypes::add<UIPopupPurchased>("UIPopupPurchased");
+    wg::ComponentTypes::add<UIPopupAds>("UIPopupAds");
+    wg::ComponentTypes::add<UIShowShipReward>("UIShowShipReward");
+    wg::ComponentTypes::add<UIRewardPopup>("UIRewardPopup");
     wg::ComponentTypes::add<CONEntity>("CONEntity");
     wg::ComponentTypes::add<CONCharacter>("CONCharacter");
     wg::ComponentTypes::add<CONHeroPaladin>("CONHeroPaladin");
@@ -226,6 +242,8 @@ void registerGameComponents() {
     wg::ComponentTypes::add<MGChampAi>("MGChampAi");
     registerTowerComponents();
     registerTowerScreenComponents();
+    // The shop's day check of advertisement caps runs when the game's clock is first set.
+    shop::installDailyAdCheck();
 }
 
 } // namespace game

@@ -1,0 +1,91 @@
+#include "shop/SkinShopRules.h"
+
+#include "foundation/GameSceneClass.h"
+#include "foundation/Global.h"
+#include "gamedata/player/UserData.h"
+#include "gamedata/player/UserSkinData.h"
+#include "gamedata/wallet/UIShowCurrency.h"
+#include "gamedata/wallet/Wallet.h"
+
+#include "engine/core/Numbers.h"
+
+#include <array>
+#include <string_view>
+
+namespace shop {
+namespace {
+
+constexpr std::array<std::string_view, kSkinKindCount> kKindTypes = {"BaseBlank", "MinionHumanBow", "MinionHumanSword",
+                                                                     "MinionHumanBomb", "MinionCatapult"};
+
+SkinPay payOf(const SkinShopDt& skin) { return static_cast<SkinPay>(skin.NeedIndex); }
+
+void spend(SkinPay pay, std::int32_t amount) {
+    UIShowCurrency* bar = GameSceneClass::_gUiCurrency.get();
+    if (pay == SkinPay::Gold) return bar ? bar->UpdateGold(-amount, true) : Wallet::addGold(-amount);
+    if (bar) {
+        bar->UpdateWood(-amount, true, false);
+        bar->UpdateJewel(-amount, true, false);
+        return;
+    }
+    Wallet::addWood(-amount, false);
+    Wallet::addJewel(-amount, false);
+}
+
+} // namespace
+
+int skinKind(const std::string& type) {
+    for (size_t i = 0; i < kKindTypes.size(); ++i)
+        if (kKindTypes[i] == type) return static_cast<int>(i);
+    return -1;
+}
+
+bool skinOwned(const SkinShopDt& skin) { return UserSkinData::GetUpgradeCnt(skin.Index) == 1; }
+
+std::int32_t skinViewsLeft(const SkinShopDt& skin) {
+    const std::int32_t* left = UserSkinData::_adsCntDic.find(skin.Index);
+    return left ? *left : skin.AdsCnt;
+}
+
+bool skinAffordable(const SkinShopDt& skin) {
+    switch (payOf(skin)) {
+    case SkinPay::Gold:
+        return UserData::_myRealGold >= skin.NeedValue;
+    case SkinPay::WoodAndJewels:
+        return UserData::_myWood >= skin.NeedValue && UserData::_myJewel >= skin.NeedValue;
+    case SkinPay::Ads: {
+        if (skinViewsLeft(skin) <= 0) return false;
+        // A series is watched in order: the skin before must be finished or owned.
+        const std::int32_t* before = UserSkinData::_adsCntDic.find(skin.Index - 1);
+        return !before || *before <= 0 || UserSkinData::GetUpgradeCnt(skin.Index - 1) == 1;
+    }
+    case SkinPay::NotSold:
+        break;
+    }
+    return false;
+}
+
+std::string skinPriceText(const SkinShopDt& skin) {
+    if (payOf(skin) == SkinPay::Gold || payOf(skin) == SkinPay::WoodAndJewels)
+        return wg::formatNumber(std::int64_t{skin.NeedValue});
+    return wg::formatText(Global::getText("UI_ADS_LEFT"), {std::int64_t{skinViewsLeft(skin)}});
+}
+
+SkinBuy buySkin(const SkinShopDt& skin, bool adReady) {
+    if (skinOwned(skin) || !skinAffordable(skin)) return SkinBuy::Nothing;
+    const SkinPay pay = payOf(skin);
+    if (pay == SkinPay::Gold || pay == SkinPay::WoodAndJewels) {
+        spend(pay, skin.NeedValue);
+        UserSkinData::SetUpgradeCnt(skin.Index);
+        return SkinBuy::Bought;
+    }
+    if (!adReady) return SkinBuy::Nothing; // the buy button stays grey until the advertisement is ready
+    const std::int32_t left = skinViewsLeft(skin);
+    UserSkinData::_adsCntDic.set(skin.Index, std::max(left - 1, 0));
+    UserSkinData::SaveAdsCntData();
+    if (left > 1) return SkinBuy::ShowInterstitial;
+    UserSkinData::SetUpgradeCnt(skin.Index);
+    return SkinBuy::ShowRewarded;
+}
+
+} // namespace shop

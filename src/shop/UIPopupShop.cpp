@@ -1,0 +1,170 @@
+#include "shop/UIPopupShop.h"
+
+#include "foundation/GameSceneClass.h"
+#include "foundation/MGRes.h"
+#include "foundation/Util.h"
+#include "gamedata/player/PlayerPrefEx.h"
+#include "gamedata/player/UserData.h"
+#include "gamedata/tables/DBLoader.h"
+#include "lobby/LobbyShared.h"
+#include "lobby/UIRootLobby.h"
+#include "services/AnalyticsManager.h"
+#include "shop/ProductGrants.h"
+#include "shop/UIShopBoard.h"
+#include "shop/UIShopCells.h"
+
+#include "engine/core/Numbers.h"
+
+#include <utility>
+
+namespace {
+
+using Icon = UIPopupShop::eShopPopup;
+
+bool has(const ShopDt& row, std::string_view part) { return row.Name.find(part) != std::string::npos; }
+
+UIPopupPurchased* confirmation() {
+    UIRootLobby* lobbyRoot = GameSceneClass::_gLobbyUiRoot.get();
+    wg::Object* popup = lobbyRoot ? lobbyRoot->_purchasedPopupObj.get() : nullptr;
+    return popup ? popup->getComponent<UIPopupPurchased>() : nullptr;
+}
+
+void showOnly(const wg::RefList<wg::Object>& objects, int shown) {
+    for (size_t i = 0; i < objects.size(); ++i) lobby::setShown(objects[i], static_cast<int>(i) == shown);
+}
+
+} // namespace
+
+UIPopupShop::eShopPopup UIPopupShop::iconFor(const ShopDt& row, eShopPopup fallback) {
+    // Later tests win, so that a name that holds two parts gets the icon of the last.
+    const std::pair<std::string_view, Icon> tests[] = {
+        {"gold_", Icon::Gold},  {"res_", Icon::Res},       {"speed_", row.Type == "ADVS" ? Icon::Speed2 : Icon::Speed3},
+        {"mana_", Icon::Mana},  {"work_1", Icon::Work1},   {"work_2", Icon::Work2},
+        {"bldg_1", Icon::Bldg}, {"key_1", Icon::Key1},     {"key_2", Icon::Key2},
+        {"key_3", Icon::Key3},  {"energy_", Icon::Energy},
+    };
+    eShopPopup icon = fallback;
+    for (const auto& [part, match] : tests)
+        if (has(row, part)) icon = match;
+    return icon;
+}
+
+void UIPopupShop::describe(wg::Describe& d) {
+    UIPopup::describe(d);
+    d.ref("_btnBuy", _btnBuy);
+    d.ref("_txtDesc", _txtDesc);
+    d.ref("_txtPrice", _txtPrice);
+    d.refs("_iconObjs", _iconObjs);
+    d.action("OnClickBuyBtn", [this] { OnClickBuyBtn(); });
+    d.action("OnClickClose", [this] { OnClickClose(); });
+}
+
+void UIPopupShop::awake() {
+    UIPopup::awake();
+    if (wg::Button* buy = _btnBuy.get()) {
+        buy->onClick.clearListeners();
+        buy->onClick.add(this, [this] { OnClickBuyBtn(); });
+    }
+}
+
+void UIPopupShop::showOffer(const std::string& desc, const std::string& price) {
+    object().setActive(true);
+    lobby::setText(_txtDesc.get(), desc);
+    lobby::setText(_txtPrice.get(), price);
+    if (_shopData) UpdateIcon(iconFor(*_shopData, _iconType));
+}
+
+void UIPopupShop::DrawUI(RowRef<ShopDt> row) {
+    _shopData = std::move(row);
+    if (!_shopData) return;
+    const float amount = _shopData->BasicVal.empty() ? 0.0f : _shopData->BasicVal.front();
+    showOffer("X" + wg::formatNumber(amount), "$ " + wg::formatNumber(_shopData->Price));
+}
+
+void UIPopupShop::DrawUI(const UIShopBaseCell& cell) {
+    if (!cell._shopData) return;
+    _shopData = cell._shopData;
+    showOffer(cell.description(), cell.priceText());
+}
+
+void UIPopupShop::DrawOffer(RowRef<ShopDt> row, const std::string& desc) {
+    _shopData = std::move(row);
+    if (!_shopData) return;
+    showOffer(desc, "$" + wg::formatNumber(_shopData->Price));
+    showOnly(_iconObjs, -1); // boxes and packages show their own pictures on the confirmation
+}
+
+void UIPopupShop::UpdateIcon(eShopPopup type) {
+    _iconType = type;
+    showOnly(_iconObjs, static_cast<int>(type));
+}
+
+// The popup says that no money is charged: confirming it is the completed payment.
+void UIPopupShop::OnClickBuyBtn() {
+    lobby::playSound("fx_click_02");
+    if (_shopData) OnPurchaseSuccess(_shopData->Name);
+}
+
+void UIPopupShop::OnPurchaseSuccess(const std::string& name) {
+    AnalyticsManager::LogEvent("PurchasedProduct_" + name);
+    refreshAfterGrant(shop::grantProduct(name));
+    object().setActive(false);
+    if (UIPopupPurchased* done = confirmation()) done->DrawUI(*this);
+    UserData::_payCount = 1;
+    PlayerPrefEx::setInt("_payCount", UserData::_payCount);
+}
+
+void UIPopupShop::refreshAfterGrant(std::uint32_t refresh) {
+    UIShopBoard* board = UIShopBoard::current.get();
+    if (board && (refresh & shop::kRefreshBattleCells)) board->BattleCellCheck();
+    if (board && (refresh & shop::kRefreshPackages)) board->PackageCheck();
+    // The town bar and the box board redraw themselves from the saved state each time they are shown.
+}
+
+void UIPopupShop::OnClickClose() {
+    lobby::playSound("fx_click_02");
+    OnClose();
+}
+
+void UIPopupShop::OnClose() { UIPopup::OnClose(); }
+
+void UIPopupPurchased::describe(wg::Describe& d) {
+    UIPopup::describe(d);
+    d.refs("_iconObjs", _iconObjs);
+    d.refs("_setIcon", _setIcon);
+    d.ref("_txtDesc", _txtDesc);
+    d.ref("_imgBox", _imgBox);
+    d.action("OnClickBtn", [this] { OnClickBtn(); });
+}
+
+void UIPopupPurchased::DrawUI(const UIPopupShop& shopPopup) {
+    if (!shopPopup._shopData) return;
+    const ShopDt& row = *shopPopup._shopData;
+    _topUISort = true;
+    object().setActive(true);
+    wg::Object* box = _imgBox ? &_imgBox->object() : nullptr;
+    if (has(row, "box_")) {
+        showOnly(_iconObjs, -1);
+        showOnly(_setIcon, -1);
+        const std::int32_t itemNo = row.BasicVal.empty() ? 0 : wg::saturate<std::int32_t>(row.BasicVal.front());
+        lobby::setShown(box, true);
+        if (std::string sprite = shop::boxSprite(itemNo); _imgBox && !sprite.empty()) _imgBox->setSprite(sprite);
+        RowRef<ItemDt> item = DBLoader::GetItemData(itemNo);
+        lobby::setText(_txtDesc.get(), !item ? "" : Util::GetSystemLanguage() == "KOR" ? item->NameKor : item->NameEng);
+    } else if (has(row, "set_")) {
+        showOnly(_setIcon, std::atoi(row.IconName.c_str()));
+        showOnly(_iconObjs, -1);
+        lobby::setText(_txtDesc.get(), "");
+        lobby::setShown(box, false);
+    } else {
+        lobby::setShown(box, false);
+        lobby::setText(_txtDesc.get(), shopPopup._txtDesc ? shopPopup._txtDesc->text() : "");
+        showOnly(_iconObjs, static_cast<int>(shopPopup._iconType));
+        showOnly(_setIcon, -1);
+    }
+}
+
+void UIPopupPurchased::OnClickBtn() {
+    lobby::playSound("fx_click_02");
+    OnClose();
+}

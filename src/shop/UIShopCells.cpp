@@ -1,0 +1,301 @@
+#include "shop/UIShopCells.h"
+
+#include "foundation/GameSceneClass.h"
+#include "foundation/Global.h"
+#include "foundation/MGRes.h"
+#include "foundation/Util.h"
+#include "gamedata/player/UserData.h"
+#include "gamedata/tables/DBLoader.h"
+#include "lobby/LobbyShared.h"
+#include "lobby/UIRootLobby.h"
+#include "services/AdsManager.h"
+#include "shop/ProductGrants.h"
+#include "shop/UIPopupShop.h"
+
+#include "engine/core/Numbers.h"
+
+#include <cstdlib>
+#include <fmt/format.h>
+
+namespace {
+
+constexpr const char* kKorean = "KOR";
+
+bool has(const ShopDt& row, std::string_view part) { return row.Name.find(part) != std::string::npos; }
+float firstValue(const ShopDt& row) { return row.BasicVal.empty() ? 0.0f : row.BasicVal.front(); }
+std::int32_t wholeValue(const ShopDt& row) { return wg::saturate<std::int32_t>(firstValue(row)); }
+std::string dollars(float amount) { return "$" + wg::formatNumber(amount); }
+
+void setImage(wg::Image* image, const std::string& sprite) {
+    if (image && !sprite.empty()) image->setSprite(sprite);
+}
+
+UIPopupShop* purchasePopup() {
+    UIRootLobby* lobbyRoot = GameSceneClass::_gLobbyUiRoot.get();
+    wg::Object* popup = lobbyRoot ? lobbyRoot->_shopPopupObj.get() : nullptr;
+    return popup ? popup->getComponent<UIPopupShop>() : nullptr;
+}
+
+// A good of a limited time reads its duration; one with no end reads "permanent".
+std::string durationText(float seconds) {
+    return seconds < 0 ? Global::getText("UI_Shop_Cell_Text02")
+                       : Util::GetReplaceTime(wg::saturate<std::int32_t>(seconds));
+}
+
+std::string itemName(std::int32_t itemNo) {
+    RowRef<ItemDt> item = DBLoader::GetItemData(itemNo);
+    if (!item) return {};
+    return Util::GetSystemLanguage() == kKorean ? item->NameKor : item->NameEng;
+}
+
+} // namespace
+
+namespace shop {
+
+// Until the sprite library lists item icons, a box keeps the picture of its template.
+std::string boxSprite(std::int32_t itemNo) {
+    if (!MGRes::exists() || MGRes::Instance()._itemDic.empty()) return {};
+    return MGRes::Instance().GetItemSprite(itemNo);
+}
+
+} // namespace shop
+
+void UIShopBaseCell::describe(wg::Describe& d) {
+    d.ref("_imgIcon", _imgIcon);
+    d.ref("_TitleText", _TitleText);
+    d.ref("_btnPriceText", _btnPriceText);
+    d.ref("_txtDesc", _txtDesc);
+    d.ref("_txtAdCnt", _txtAdCnt);
+    d.ref("_txtSale", _txtSale);
+    d.ref("_btnBuy", _btnBuy);
+    d.ref("_btnIcon", _btnIcon);
+    d.ref("_goPurchased", _goPurchased);
+    d.ref("_imgBldg", _imgBldg);
+    d.ref("_imgWork", _imgWork);
+    d.ref("_imgSale", _imgSale);
+}
+
+void UIShopBaseCell::DrawCell(RowRef<ShopDt> row) {
+    _shopData = std::move(row);
+    const ShopDt& r = *_shopData;
+    if (wg::Button* buy = _btnBuy.get()) {
+        buy->onClick.clearListeners();
+        buy->onClick.add(this, [this] { OnClickBuyBtn(); });
+    }
+    lobby::setText(_TitleText.get(), Global::getText("UI_ShopItemName_" + r.Name));
+    const bool onSale = r.SalePrice != 0;
+    lobby::setShown(_imgSale.get(), onSale);
+    if (wg::Text* sale = _txtSale.get()) sale->object().setActive(onSale);
+    lobby::setText(_txtSale.get(), dollars(r.SalePrice));
+    lobby::setText(_txtDesc.get(), r.Name);
+    const bool byAdvert = r.Type == "ADVS";
+    lobby::setShown(_btnIcon.get(), byAdvert);
+    if (wg::Text* price = _btnPriceText.get()) price->object().setActive(!byAdvert);
+    if (wg::Text* count = _txtAdCnt.get()) count->object().setActive(byAdvert);
+    lobby::setText(_btnPriceText.get(), dollars(r.Price));
+    if (byAdvert) drawAdCount();
+    if (r.TapKind == "BATTLE") {
+        if (has(r, "work_") || has(r, "bldg_")) {
+            lobby::setText(_TitleText.get(), Global::getText(r.Name + "_title"));
+            std::string desc = Global::getText(r.Name + "_desc");
+            if (has(r, "work_")) desc = wg::formatText(desc, {durationText(firstValue(r))});
+            lobby::setText(_txtDesc.get(), desc);
+            if (wg::Image* icon = _imgIcon.get()) icon->object().setActive(false);
+            lobby::setShown((has(r, "work_") ? _imgWork : _imgBldg).get(), true);
+        } else {
+            TextSetting();
+        }
+    } else if (has(r, "res_")) {
+        setImage(_imgIcon.get(), "ui/shop-woodjewel");
+        lobby::setText(_txtDesc.get(),
+                       wg::formatText(Global::getText("UI_Shop_Cell_Text01"), {std::int64_t{wholeValue(r)}}));
+    } else if (has(r, "gold_")) {
+        setImage(_imgIcon.get(), "ui/shop-gold");
+        lobby::setText(_txtDesc.get(), wg::formatNumber(firstValue(r)));
+    }
+    CheckPurchased();
+}
+
+void UIShopBaseCell::TextSetting() {
+    const ShopDt& r = *_shopData;
+    if (has(r, "speed_")) setImage(_imgIcon.get(), r.Type == "ADVS" ? "ui/shop-speed2" : "ui/shop-speed3");
+    if (has(r, "mana_")) setImage(_imgIcon.get(), "ui/shop-automana");
+    lobby::setText(_txtDesc.get(), durationText(firstValue(r)));
+}
+
+void UIShopBaseCell::drawAdCount() {
+    lobby::setText(_txtAdCnt.get(), fmt::format("({}/{})", shop::adViewsToday(*_shopData), shop::kDailyAdCap));
+}
+
+void UIShopBaseCell::CheckPurchased() {
+    const ShopDt& r = *_shopData;
+    const bool owned = (UserData::_autoManaInfinite == 1 && has(r, "mana_")) ||
+                       (UserData::_speedInfinite == 1 && has(r, "speed_")) ||
+                       (UserData::_buildInstantly == 1 && has(r, "bldg_"));
+    if (!owned) return;
+    lobby::setShown(_goPurchased.get(), true);
+    if (wg::Text* count = _txtAdCnt.get()) count->object().setActive(false);
+}
+
+void UIShopBaseCell::OnClickBuyBtn() {
+    if (!_shopData) return;
+    lobby::playSound("fx_click_02");
+    if (_shopData->Type != "ADVS") {
+        if (UIPopupShop* popup = purchasePopup()) popup->DrawUI(*this);
+        return;
+    }
+    AdsManager* ads = AdsManager::instance();
+    if (!shop::adViewAllowed(*_shopData) || !ads || !ads->isRewardVideoAvaiable()) return;
+    ads->ShowRewardVideo([self = wg::Weak<UIShopBaseCell>(this)] {
+        // The board may have gone with its lobby while the advertisement played.
+        if (UIShopBaseCell* cell = self.get()) cell->AdReward();
+    });
+}
+
+void UIShopBaseCell::AdReward() {
+    shop::payAdReward(*_shopData);
+    drawAdCount();
+}
+
+std::string UIShopBaseCell::description() const { return _txtDesc ? _txtDesc->text() : std::string{}; }
+std::string UIShopBaseCell::priceText() const { return _btnPriceText ? _btnPriceText->text() : std::string{}; }
+
+void UIShopBoxCell::describe(wg::Describe& d) {
+    d.ref("_txtTitle", _txtTitle);
+    d.ref("_txtDesc", _txtDesc);
+    d.ref("_txtPrice", _txtPrice);
+    d.ref("_txtSale", _txtSale);
+    d.ref("_imgBox", _imgBox);
+    d.ref("_goSale", _goSale);
+    d.action("OnClickBuy", [this] { OnClickBuy(); });
+}
+
+void UIShopBoxCell::Init(RowRef<ShopDt> row) {
+    _gdeData = std::move(row);
+    const ShopDt& r = *_gdeData;
+    const std::int32_t itemNo = wholeValue(r);
+    setImage(_imgBox.get(), shop::boxSprite(itemNo));
+    lobby::setText(_txtTitle.get(), itemName(itemNo));
+    const bool onSale = r.SalePrice != 0;
+    lobby::setShown(_goSale.get(), onSale);
+    if (wg::Text* sale = _txtSale.get()) sale->object().setActive(onSale);
+    lobby::setText(_txtSale.get(), dollars(r.SalePrice));
+    lobby::setText(_txtPrice.get(), dollars(r.Price));
+    lobby::setText(_txtDesc.get(), Global::getText(fmt::format("SHOP_BOX_{}", itemNo)));
+}
+
+// The box offer itself is the purchase popup, with the box's own name.
+void UIShopBoxCell::OnClickBuy() {
+    if (!_gdeData) return;
+    lobby::playSound("fx_click_02");
+    if (UIPopupShop* popup = purchasePopup()) popup->DrawOffer(_gdeData, _txtTitle ? _txtTitle->text() : "");
+}
+
+void UIShopPackageCell::describe(wg::Describe& d) {
+    d.refs("_txtList", _txtList);
+    d.ref("_txtBtnPrice", _txtBtnPrice);
+    d.ref("_txtBtnName", _txtBtnName);
+    d.ref("_txtBtnSale", _txtBtnSale);
+    d.ref("_goSaleImg", _goSaleImg);
+    d.refs("_goBoxImg", _goBoxImg);
+    d.ref("_btnBuy", _btnBuy);
+}
+
+namespace shop {
+
+int packageLine(const ShopDt& part, std::string& text) {
+    using L = UIShopPackageCell::ePackageType;
+    const float c = firstValue(part);
+    const std::string times = fmt::format("x{}", wholeValue(part));
+    if (has(part, "gold_")) return text = wg::formatNumber(c), int(L::Gold);
+    if (has(part, "res_")) return text = wg::formatNumber(c), int(L::Res);
+    if (has(part, "energy_")) return text = times, int(L::Energy);
+    if (has(part, "speed_")) return text = durationText(c), int(L::Speed);
+    if (has(part, "mana_")) return text = durationText(c), int(L::Mana);
+    if (has(part, "key_")) return text = times, int(L::Key);
+    return -1;
+}
+
+void drawPackageLines(const ShopDt& package, const wg::RefList<wg::Text>& lines) {
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (wg::Text* line = lines[i]) line->object().setActive(false);
+    for (float index : package.BasicVal) {
+        RowRef<ShopDt> part = DBLoader::GetShopData(wg::saturate<std::int32_t>(index));
+        std::string text;
+        const int line = part ? packageLine(*part, text) : -1;
+        if (line < 0 || size_t(line) >= lines.size() || !lines[size_t(line)]) continue;
+        lines[size_t(line)]->object().setActive(true);
+        lobby::setText(lines[size_t(line)], text);
+    }
+}
+
+} // namespace shop
+
+void UIShopPackageCell::DrawCell(RowRef<ShopDt> row) {
+    _shopData = std::move(row);
+    const ShopDt& r = *_shopData;
+    if (wg::Button* buy = _btnBuy.get()) {
+        buy->onClick.clearListeners();
+        buy->onClick.add(this, [this] { OnClickBuy(); });
+    }
+    const int picture = std::atoi(r.IconName.c_str());
+    for (size_t i = 0; i < _goBoxImg.size(); ++i) lobby::setShown(_goBoxImg[i], int(i) == picture);
+    lobby::setText(_txtBtnName.get(), Global::getText(r.Name));
+    lobby::setText(_txtBtnPrice.get(), dollars(r.Price));
+    const bool onSale = r.SalePrice != 0;
+    lobby::setShown(_goSaleImg.get(), onSale);
+    if (wg::Text* sale = _txtBtnSale.get()) sale->object().setActive(onSale);
+    lobby::setText(_txtBtnSale.get(), dollars(r.SalePrice));
+    shop::drawPackageLines(r, _txtList);
+}
+
+// The package's detail popup where there is one; the purchase popup at once otherwise.
+void UIShopPackageCell::OnClickBuy() {
+    if (!_shopData) return;
+    lobby::playSound("fx_click_02");
+    if (UIShopPackagePopup* detail = GameSceneClass::_gUIShopPackagePopup.get()) return detail->DrawCell(_shopData);
+    if (UIPopupShop* popup = purchasePopup()) popup->DrawOffer(_shopData, Global::getText(_shopData->Name));
+}
+
+void UIShopPackagePopup::describe(wg::Describe& d) {
+    UIPopup::describe(d);
+    d.refs("_txtList", _txtList);
+    d.refs("_mainImgList", _mainImgList);
+    d.ref("_txtBtnPrice", _txtBtnPrice);
+    d.ref("_txtBtnSale", _txtBtnSale);
+    d.ref("_txtTitle", _txtTitle);
+    d.ref("_goSaleImg", _goSaleImg);
+    d.ref("_btnBuy", _btnBuy);
+}
+
+void UIShopPackagePopup::awake() {
+    UIPopup::awake();
+    GameSceneClass::_gUIShopPackagePopup = this;
+    if (wg::Button* buy = _btnBuy.get()) {
+        buy->onClick.clearListeners();
+        buy->onClick.add(this, [this] { OnClickBuy(); });
+    }
+}
+
+void UIShopPackagePopup::DrawCell(RowRef<ShopDt> row) {
+    _shopData = std::move(row);
+    const ShopDt& r = *_shopData;
+    object().setActive(true);
+    object().setAsLastSibling();
+    const int picture = std::atoi(r.IconName.c_str());
+    for (size_t i = 0; i < _mainImgList.size(); ++i) lobby::setShown(_mainImgList[i], int(i) == picture);
+    lobby::setText(_txtTitle.get(), Global::getText(r.Name));
+    lobby::setText(_txtBtnPrice.get(), dollars(r.Price));
+    const bool onSale = r.SalePrice != 0;
+    lobby::setShown(_goSaleImg.get(), onSale);
+    lobby::setText(_txtBtnSale.get(), dollars(r.SalePrice));
+    shop::drawPackageLines(r, _txtList);
+}
+
+// Paid like every good priced in money: through the purchase popup, which grants the package row by row.
+void UIShopPackagePopup::OnClickBuy() {
+    if (!_shopData) return;
+    lobby::playSound("fx_click_02");
+    if (UIPopupShop* popup = purchasePopup()) popup->DrawOffer(_shopData, Global::getText(_shopData->Name));
+    OnClose();
+}
