@@ -32,10 +32,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 
-#include "collection/UIShowHeroBtn.h"
-#include "collection/towers/UIShowTowerBtn.h"
 #include "collection/UIPopupHeroGet.h"
+#include "collection/UIShowHeroBtn.h"
 #include "collection/towers/UIBuildTower.h"
+#include "collection/towers/UIShowTowerBtn.h"
 #if __has_include("services/UIPostPopup.h")
 #include "services/UIPostPopup.h"
 #define WG_LOBBY_HAS_MAILBOX 1

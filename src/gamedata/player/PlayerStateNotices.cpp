@@ -10,9 +10,9 @@
 #include "town/UIRootTownSub.h"
 #define WG_HAS_TOWN_BAR 1
 #endif
-#include "lobby/UIRootLobby.h"
 #include "battle/MGGame.h"
 #include "battle/MGStage.h"
+#include "lobby/UIRootLobby.h"
 
 namespace {
 
@@ -46,9 +46,7 @@ void PlayerStateNotices::troopRowsChanged() {
     if (UIRootLobby* lobby = GameSceneClass::_gLobbyUiRoot.get()) lobby->CheckMinon();
 }
 
-bool PlayerStateNotices::castleSideExists() {
-    return castleSide() != nullptr;
-}
+bool PlayerStateNotices::castleSideExists() { return castleSide() != nullptr; }
 
 void PlayerStateNotices::troopsUnlocked() {
     if (MGStage* stage = castleSide()) stage->loadMinion();
