@@ -174,8 +174,9 @@ void UIRootLobby::describe(wg::Describe& d) {
 // ---- creation ----
 
 void UIRootLobby::awake() {
-    // A handheld draws the lobby at 60 frames a second; the desktop keeps the display's rate.
-    wg::log().debug("lobby: a visit at wave {}", UserData::_myWaveData.idx);
+    // A handheld draws the lobby at 60 frames a second; the desktop keeps the display's rate. Each visit is one
+    // plain line of the log, which the window checks wait on.
+    wg::log().info("lobby: a visit at wave {}", UserData::_myWaveData.idx);
     _sb.clear();
     GameSceneClass::_gLobbyUiRoot = this;
     LobbyBackKey::registerSteps();

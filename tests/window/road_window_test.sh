@@ -53,12 +53,12 @@ shot() {
 "$game" --save-dir "$work/save" >"$work/log" 2>&1 &
 pid=$!
 window=$(timeout 60 xdotool search --sync --name Wardgate | head -n 1) || fail "no window opened"
-wait_log "lobby: made" 1 90
+wait_log "lobby: a visit" 1 90
 sleep 3 # the gift's panel slides in
 shot lobby
 click 640 472 # the gift's Claim
 sleep 3       # the tip on the bowmen slides in
-click 885 655 # the tip's Close
+click 690 651 # the tip's Close
 sleep 2
 click 590 655 # Battle
 wait_log "StartGame_1" 1 30
@@ -68,7 +68,7 @@ shot battle
 # wave is accepted here as long as it comes and the game returns to the lobby.
 wait_log "WinGame_2\|LoseGame_1" 1 300
 ended=$(grep -o "WinGame_2\|LoseGame_1" "$work/log" | head -n 1)
-wait_log "lobby: made" 2 60
+wait_log "lobby: a visit" 2 60
 sleep 2
 shot return
 kill -TERM "$pid"
