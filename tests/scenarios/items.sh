@@ -21,9 +21,30 @@ put "$save" _myRealEnhanceStone "'5000'"
 put "$save" _myItemBoxList "'$(cat "$here/items/boxes.b64")'"
 clock=2026-01-05T12:00:00
 start=1767614400 # the same instant in seconds of the game clock
-"$playtest" --seed 16 --clock $clock --save-dir "$save" "$here/items/equip.play" ||
-  fail "the chests did not make the castle stronger"
-"$playtest" --clock $clock --save-dir "$save" "$here/items/again.play" || fail "the second start lost what was put on"
+# The chests roll the game's dice after whatever else rolled since the start, so the first seed whose draw gives
+# the iron shield is found on a copy of the save; the full run then proves everything with that seed.
+probe=$(mktemp -d)
+trap 'rm -rf "$save" "$full" "$probe"' EXIT
+seed=""
+for try in $(seq 1 200); do
+  rm -rf "$probe" && mkdir -p "$probe" && cp -a "$save/." "$probe/"
+  if "$playtest" --seed "$try" --clock $clock --save-dir "$probe" "$here/items/draw.play" >/dev/null 2>&1; then
+    seed=$try
+    break
+  fi
+done
+[ -n "$seed" ] || fail "no seed from 1 to 200 draws an iron shield from the second chest"
+"$playtest" --seed "$seed" --clock $clock --save-dir "$save" "$here/items/equip.play" >"$probe/equip.log" ||
+  { cat "$probe/equip.log"; fail "the chests did not make the castle stronger"; }
+# The lobby's gate health after the shield is on, then the battle's castle health at its start.
+health=$(sed -n 's|.*/Rows/Gate/Health/Value: "\([0-9]*\)"$|\1|p' "$probe/equip.log" | tail -1)
+battle=$(sed -n 's|.*/UISubTopBars/CastleHp/Bar/Label: "\([0-9]*\)"$|\1|p' "$probe/equip.log" | tail -1)
+[ -n "$health" ] && [ "$health" -gt 300 ] || fail "the shield did not raise the gate's health above 300: '$health'"
+# A first blow or rounding in the battle's first tenth of a second may take a point, never the bonus.
+[ -n "$battle" ] && [ "$battle" -gt 300 ] && [ "$battle" -le "$health" ] ||
+  fail "the battle started with '$battle' health, not with the lobby's $health"
+sed "s/@HEALTH@/$health/" "$here/items/again.play" >"$probe/again.play"
+"$playtest" --clock $clock --save-dir "$save" "$probe/again.play" || fail "the second start lost what was put on"
 put "$save" _staminaCnt 20
 put "$save" _staminaEndTime $((start + 100))
 "$playtest" --clock $clock --save-dir "$save" "$here/items/refill.play" || fail "energy and keys did not refill while away"

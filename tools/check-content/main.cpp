@@ -14,6 +14,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "gamedata/tables/DBLoader.h"
+#include "gamedata/tables/DataRules.h"
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
@@ -95,6 +96,9 @@ int main(int argc, char** argv) {
         world.frame(0);
         // The balance data: every early wave must have monsters to fight.
         if (std::string fault = WaveRules::checkWaves(); !fault.empty()) report(fault);
+        // The tables' own promises (unique ids and indexes, texts in both languages, a sane tuning row): a row that
+        // breaks one stops here, not in a test or in play.
+        for (const std::string& fault : checkShippedData()) report(fault);
     } catch (const std::exception& e) {
         report(e.what());
     }
