@@ -2,6 +2,7 @@
 
 #include "battle/MGGame.h"
 #include "battle/MGStage.h"
+#include "collection/LevelBubble.h"
 #include "collection/Purchases.h"
 #include "collection/UILevelUp.h"
 #include "collection/UpgradeCosts.h"
@@ -42,13 +43,6 @@ std::string faceOf(const std::string MGRes::*sprite) {
 void refreshLobbyColours() {
     UIRootLobby* lobbyRoot = GameSceneClass::_gLobbyUiRoot.get();
     if (lobbyRoot && lobbyRoot->object().activeInHierarchy()) lobbyRoot->RefreshBoardTextColor();
-}
-
-// The rig of a hero kind: one named after the kind, or the family rig of its name in lower case.
-// The centre of an interface object on the canvas.
-wg::Vec2 canvasCentre(const wg::Object& object) {
-    wg::Rect r = wg::RectTransform::frameOf(&object).canvasRect();
-    return {r.x + r.w / 2, r.y + r.h / 2};
 }
 
 } // namespace
@@ -204,25 +198,7 @@ void UIShowHeroBtn::afterLevels(bool closeBubble) {
     if (UILevelUp* bubble = GameSceneClass::_gLevelUpBtn.get(); bubble && closeBubble) bubble->OnClose();
 }
 
-void UIShowHeroBtn::ShowLevelUpBtn() {
-    UILevelUp* bubble = GameSceneClass::_gLevelUpBtn.get();
-    wg::Object* levelButton = levelupOnBtnObj.get();
-    if (!bubble || !levelButton) return;
-    wg::Vec2 at = canvasCentre(*levelButton);
-    wg::Weak<UIShowHeroBtn> self(this);
-    bubble->OnShow(
-        at.x, at.y, 0, _kind,
-        [self] {
-            if (UIShowHeroBtn* card = self.get()) card->OnCallbackLv10();
-        },
-        [self] {
-            if (UIShowHeroBtn* card = self.get()) card->OnCallbackLv100();
-        },
-        [self] {
-            if (UIShowHeroBtn* card = self.get()) card->OnCallBackEnd();
-        },
-        levelButton->name());
-}
+void UIShowHeroBtn::ShowLevelUpBtn() { openLevelBubble(*this, levelupOnBtnObj.get(), _kind); }
 
 void UIShowHeroBtn::OnCallbackLv10() { buyFromBubble(false); }
 

@@ -22,6 +22,8 @@
 #include "units/champions/CONChampSkill.h"
 #include "units/core/CONCharacter.h"
 
+#include "foundation/GameAppFixture.h"
+
 #include "engine/TempFolder.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/App.h"
@@ -42,47 +44,19 @@ using S = eCharacterStatus;
 constexpr float kSturdyCastle = 1e7f;
 constexpr float kWalkedInATenth = 0.5f; // world units a champion may cover in its first tenth of a second
 
-struct ChampionMatchTest : ::testing::Test {
-    wg::test::TempFolder save;
-    std::unique_ptr<wg::App> app;
-
+struct ChampionMatchTest : GameAppTest {
     ChampionMatchTest() {
-        setenv("WG_BAKED", WG_TEST_BAKED_DIR, 1);
-        setenv("WG_CONTENT", WG_TEST_CONTENT_DIR, 1);
-        UIGameAwake::bInitGame = false;
-        Global::_prefabDic.clear();
-        game::registerGameComponents();
-        wg::AppOptions options;
-        options.headless = true;
-        options.sound = false;
-        options.seed = 3;
-        options.saveDir = save.path();
-        options.clock = 1'767'614'400;
-        options.language = "en";
-        options.firstScene = game::kFirstScene;
-        app = std::make_unique<wg::App>(std::move(options));
+        startApp(3);
         EXPECT_TRUE(until([] { return GameSceneClass::_gLobbyUiRoot && GameSceneClass::_gMGGame; }, 30));
         if (wg::Object* gift = GameSceneClass::_gLobbyUiRoot->firstRewardPopupObj.get()) gift->setActive(false);
         frames(0.5);
     }
     ~ChampionMatchTest() override {
         app.reset();
-        PlayerPrefEx::setStore(nullptr);
-        UIGameAwake::bInitGame = false;
         UserData::_selectChampData.reset();
         Global::_bDuringChampMode = false;
     }
 
-    bool until(const std::function<bool()>& done, double seconds) {
-        for (int i = 0; i < seconds * 60; ++i) {
-            if (done()) return true;
-            app->frame(wg::App::kStepSeconds);
-        }
-        return done();
-    }
-    void frames(double seconds) {
-        for (double t = 0; t < seconds; t += wg::App::kStepSeconds) app->frame(wg::App::kStepSeconds);
-    }
     MGGame& match() { return *GameSceneClass::_gMGGame; }
 
     // The champion battle of a stage and difficulty, with changes of the test's own.

@@ -17,6 +17,8 @@
 #include "gamedata/player/UserData.h"
 #include "services/NetworkEntityData.h"
 
+#include "foundation/GameAppFixture.h"
+
 #include "engine/TempFolder.h"
 #include "engine/core/Time.h"
 #include "engine/platform/App.h"
@@ -44,33 +46,13 @@ template <class T> int countOf(wg::World& world) {
     return n;
 }
 
-struct StartUpTest : ::testing::Test {
-    wg::test::TempFolder save;
-    std::unique_ptr<wg::App> app;
+struct StartUpTest : GameAppTest {
     std::vector<std::string> scenes;
 
     StartUpTest() { startApp(); }
     void startApp() {
-        setenv("WG_BAKED", WG_TEST_BAKED_DIR, 1);
-        setenv("WG_CONTENT", WG_TEST_CONTENT_DIR, 1);
-        UIGameAwake::bInitGame = false;
-        Global::_prefabDic.clear();
         Environments::_tooltipCount = 0;
-        game::registerGameComponents();
-        wg::AppOptions options;
-        options.headless = true;
-        options.sound = false;
-        options.seed = 1;
-        options.saveDir = save.path();
-        options.clock = 1'767'614'400;
-        options.language = "en";
-        options.firstScene = game::kFirstScene;
-        app = std::make_unique<wg::App>(std::move(options));
-    }
-    ~StartUpTest() override {
-        app.reset();
-        PlayerPrefEx::setStore(nullptr);
-        UIGameAwake::bInitGame = false;
+        GameAppTest::startApp(1);
     }
     wg::World& world() { return app->world(); }
     // Frames until the condition holds, noting every scene that stands; false after `seconds` of game time.

@@ -24,6 +24,8 @@
 #include "lobby/UIRootTopBar.h"
 #include "lobby/WaveCheck.h"
 
+#include "foundation/GameAppFixture.h"
+
 #include "engine/TempFolder.h"
 #include "engine/core/Time.h"
 #include "engine/platform/App.h"
@@ -47,46 +49,15 @@ namespace {
 
 using B = UIRootLobby::eLobbyButtons;
 
-struct LobbyTest : ::testing::Test {
-    wg::test::TempFolder save;
-    std::unique_ptr<wg::App> app;
-
+struct LobbyTest : GameAppTest {
     LobbyTest() {
-        setenv("WG_BAKED", WG_TEST_BAKED_DIR, 1);
-        setenv("WG_CONTENT", WG_TEST_CONTENT_DIR, 1);
-        UIGameAwake::bInitGame = false;
-        Global::_prefabDic.clear();
-        game::registerGameComponents();
-        wg::AppOptions options;
-        options.headless = true;
-        options.sound = false;
-        options.seed = 1;
-        options.saveDir = save.path();
-        options.clock = 1'767'614'400;
-        options.language = "en";
-        options.firstScene = game::kFirstScene;
-        app = std::make_unique<wg::App>(std::move(options));
+        startApp(1);
         EXPECT_TRUE(until([] { return GameSceneClass::_gLobbyUiRoot && GameSceneClass::_gTopBarUiRoot; }, 30));
         // The new player's gift covers the lobby until it is claimed; these cases are about what lies under it.
         if (wg::Object* gift = lobby().firstRewardPopupObj.get()) gift->setActive(false);
         frames(0.5);
     }
-    ~LobbyTest() override {
-        app.reset();
-        PlayerPrefEx::setStore(nullptr);
-        UIGameAwake::bInitGame = false;
-    }
-
-    bool until(const std::function<bool()>& done, double seconds = 5) {
-        for (int i = 0; i < seconds * 60; ++i) {
-            if (done()) return true;
-            app->frame(wg::App::kStepSeconds);
-        }
-        return done();
-    }
-    void frames(double seconds) {
-        for (double t = 0; t < seconds; t += wg::App::kStepSeconds) app->frame(wg::App::kStepSeconds);
-    }
+    bool until(const std::function<bool()>& done, double seconds = 5) { return GameAppTest::until(done, seconds); }
     void tapAt(wg::Object& object) {
         wg::Layout::run(app->world()); // the places that the layout groups give, as the events will see them
         wg::Vec2 at = object.rect()->rect().center();

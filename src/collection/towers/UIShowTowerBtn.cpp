@@ -1,5 +1,6 @@
 #include "collection/towers/UIShowTowerBtn.h"
 
+#include "collection/LevelBubble.h"
 #include "collection/Purchases.h"
 #include "collection/UILevelUp.h"
 #include "collection/UpgradeCosts.h"
@@ -34,11 +35,6 @@ UIRootLobby* lobbyRoot() { return GameSceneClass::_gLobbyUiRoot.get(); }
 void refreshLobbyColours() {
     UIRootLobby* root = lobbyRoot();
     if (root && root->object().activeInHierarchy()) root->RefreshBoardTextColor();
-}
-
-wg::Vec2 canvasCentre(const wg::Object& object) {
-    wg::Rect r = wg::RectTransform::frameOf(&object).canvasRect();
-    return {r.x + r.w / 2, r.y + r.h / 2};
 }
 
 } // namespace
@@ -194,25 +190,7 @@ void UIShowTowerBtn::afterLevels() {
     updateTowerData();
 }
 
-void UIShowTowerBtn::ShowLevelUpBtn() {
-    UILevelUp* bubble = GameSceneClass::_gLevelUpBtn.get();
-    wg::Object* levelButton = levelupOnBtnObj.get();
-    if (!bubble || !levelButton) return;
-    wg::Vec2 at = canvasCentre(*levelButton);
-    wg::Weak<UIShowTowerBtn> self(this);
-    bubble->OnShow(
-        at.x, at.y, 0, _kind,
-        [self] {
-            if (UIShowTowerBtn* card = self.get()) card->OnCallbackLv10();
-        },
-        [self] {
-            if (UIShowTowerBtn* card = self.get()) card->OnCallbackLv100();
-        },
-        [self] {
-            if (UIShowTowerBtn* card = self.get()) card->OnCallBackEnd();
-        },
-        levelButton->name());
-}
+void UIShowTowerBtn::ShowLevelUpBtn() { openLevelBubble(*this, levelupOnBtnObj.get(), _kind); }
 
 void UIShowTowerBtn::OnCallbackLv10() { buyFromBubble(false); }
 

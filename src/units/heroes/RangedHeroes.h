@@ -13,6 +13,14 @@ class CONSkillJamega;
 class CONSkillNewbury;
 class CONSkillRangus;
 
+// The bowmen's shots: the normal volley sends copies of the hero's record with the bow's sound; the extra
+// volley sends the skill's record as it stands.
+inline HeroShot bowVolley() {
+    return {
+        .how = eHeroShot::Volley, .kind = ePrefabs::NewburyArrow, .sendsCopy = true, .sound = "effect_hero_attackBow"};
+}
+inline HeroShot bowSkillVolley() { return {.how = eHeroShot::Volley, .kind = ePrefabs::NewburyArrow}; }
+
 // The two bowmen: a volley as wide as their attack may reach, and a volley of the skill's arrow count.
 class CONHeroArcher final : public CONHero {
 public:
@@ -23,11 +31,8 @@ public:
                    .skillAim = eSkillAim::NearestEnemy,
                    .aimAtTargetCentre = true,
                    .extraNeedsTarget = true,
-                   .normal = {.how = eHeroShot::Volley,
-                              .kind = ePrefabs::NewburyArrow,
-                              .sendsCopy = true,
-                              .sound = "effect_hero_attackBow"},
-                   .extra = {.how = eHeroShot::Volley, .kind = ePrefabs::NewburyArrow}}) {}
+                   .normal = bowVolley(),
+                   .extra = bowSkillVolley()}) {}
     std::shared_ptr<SlowHitData> _addAtkData;
     wg::Weak<CONSkillNewbury> _nbCOnSkill;
 
@@ -43,11 +48,8 @@ public:
     CONHeroNewbury()
         : CONHero({.skillAim = eSkillAim::OpposingHero,
                    .extraNeedsTarget = true,
-                   .normal = {.how = eHeroShot::Volley,
-                              .kind = ePrefabs::NewburyArrow,
-                              .sendsCopy = true,
-                              .sound = "effect_hero_attackBow"},
-                   .extra = {.how = eHeroShot::Volley, .kind = ePrefabs::NewburyArrow}}) {}
+                   .normal = bowVolley(),
+                   .extra = bowSkillVolley()}) {}
     wg::Weak<CONSkillNewbury> _nbCOnSkill;
 
 protected:

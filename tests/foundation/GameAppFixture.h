@@ -1,0 +1,60 @@
+#pragma once
+// The whole game started headless from a fresh save, for the tests that drive it frame by frame as a player
+// would: each test gets its own save folder, and the process-wide switches the boot sets are put back after it.
+#include "app/Game.h"
+#include "foundation/Global.h"
+#include "foundation/UIGameAwake.h"
+#include "gamedata/player/PlayerPrefEx.h"
+
+#include "engine/TempFolder.h"
+#include "engine/platform/App.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+struct GameAppTest : ::testing::Test {
+    // A fixed day, so that the day's counters and offers read the same in every run.
+    static constexpr std::int64_t kTestClock = 1'767'614'400;
+    static constexpr double kFramesPerSecond = 60;
+
+    wg::test::TempFolder save;
+    std::unique_ptr<wg::App> app;
+
+    void startApp(std::uint64_t seed) {
+        setenv("WG_BAKED", WG_TEST_BAKED_DIR, 1);
+        setenv("WG_CONTENT", WG_TEST_CONTENT_DIR, 1);
+        UIGameAwake::bInitGame = false;
+        Global::_prefabDic.clear();
+        game::registerGameComponents();
+        wg::AppOptions options;
+        options.headless = true;
+        options.sound = false;
+        options.seed = seed;
+        options.saveDir = save.path();
+        options.clock = kTestClock;
+        options.language = "en";
+        options.firstScene = game::kFirstScene;
+        app = std::make_unique<wg::App>(std::move(options));
+    }
+    ~GameAppTest() override {
+        app.reset();
+        PlayerPrefEx::setStore(nullptr);
+        UIGameAwake::bInitGame = false;
+    }
+
+    // Frames until the condition holds; false after `seconds` of game time.
+    bool until(const std::function<bool()>& done, double seconds) {
+        for (int i = 0; i < seconds * kFramesPerSecond; ++i) {
+            if (done()) return true;
+            app->frame(wg::App::kStepSeconds);
+        }
+        return done();
+    }
+    void frames(double seconds) {
+        for (double t = 0; t < seconds; t += wg::App::kStepSeconds) app->frame(wg::App::kStepSeconds);
+    }
+};
