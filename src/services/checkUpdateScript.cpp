@@ -1,5 +1,6 @@
 #include "services/checkUpdateScript.h"
 
+#include "engine/platform/Http.h"
 #include "engine/platform/Links.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/WallClock.h"
@@ -8,7 +9,6 @@
 #include "foundation/BundleVersion.h"
 #include "gamedata/player/PlayerPrefEx.h"
 #include "services/ServiceEnv.h"
-#include "services/StorePageFetch.h"
 #include "services/StoreVersion.h"
 #include "services/UIPopupCheckUpdate.h"
 
@@ -62,12 +62,21 @@ void checkUpdateScript::goOn() {
 void checkUpdateScript::goToStore() { wg::links::open(storeUrlAndroid + std::string(BundleVersion::bundleid)); }
 
 wg::Routine checkUpdateScript::storeLookup(std::string url) {
+    _pageArrived = false;
     wg::Weak<checkUpdateScript> self(this);
-    std::optional<std::string> found;
-    co_await fetchStoreVersion(
-        std::move(url), std::string(StoreVersion::kPageBefore), std::string(StoreVersion::kPageAfter),
-        [self] { return !self.expired(); }, found);
-    if (!found) someProblemGoAhead = true;
-    storeVersion = found.value_or(kNoVersion);
+    ServiceEnv::http().get(
+        url,
+        [this](const wg::HttpResponse& reply) {
+            _page = reply.body;
+            _pageArrived = true;
+        },
+        [self] { return !self.expired(); });
+    co_await wg::until([this] { return _pageArrived; });
+    std::string version = kNoVersion;
+    if (auto found = StoreVersion::find(_page, StoreVersion::kPageBefore, StoreVersion::kPageAfter))
+        version = *found;
+    else
+        someProblemGoAhead = true;
+    storeVersion = version;
     bStoreavailable = true;
 }
