@@ -16,7 +16,12 @@ for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 
 "$game" --scene Showcase --save-dir "$work/save" >"$work/log" 2>&1 &
 pid=$!
 window=$(xdotool search --sync --name Wardgate | head -n 1)
-sleep 2
+# The window is up before its first frame is drawn; a slow build (the sanitizers) takes a while to read its art.
+for _ in $(seq 120); do
+  import -window root "$work/first.png" 2>/dev/null && [ "$(convert "$work/first.png" -format %k info:)" -gt 500 ] && break
+  sleep 0.5
+done
+sleep 1
 xdotool mousemove --window "$window" 190 217 click 1 # Attack
 xdotool mousemove --window "$window" 300 630 click 1 # the name field
 xdotool type --delay 30 "Ward"
