@@ -121,6 +121,7 @@ void EventSystem::pointerDown(Vec2 pos, int button) {
     _eligibleForClick = true;
     _button = button;
     _pressPosition = _position = pos;
+    if (button == 0) ++_primaryPresses;
     Component* down = nearestHandler<IPointerDown>(hit);
     Component* click = nearestHandler<IPointerClick>(hit);
     _clickHandler = click;

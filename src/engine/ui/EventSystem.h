@@ -70,6 +70,10 @@ public:
     // How many presses on the world have begun: a reader that looks once a frame sees a press that began and
     // ended within one frame.
     uint64_t worldPresses() const { return _worldPresses; }
+    // The same for every press of the primary button, whatever it hit, and whether that press is held now: for
+    // readers that follow the finger itself rather than what the interface left over.
+    uint64_t primaryPresses() const { return _primaryPresses; }
+    bool primaryPressed() const { return _pressed && _button == 0; }
     static constexpr float kDragThreshold = 10; // canvas pixels
 
 private:
@@ -84,7 +88,7 @@ private:
     int _button = 0;
     bool _pressed = false, _dragging = false, _eligibleForClick = false;
     bool _worldPress = false;
-    uint64_t _worldPresses = 0;
+    uint64_t _worldPresses = 0, _primaryPresses = 0;
     Weak<Object> _pressTarget; // what takes the release
     Weak<Component> _clickHandler, _dragHandler;
     Weak<Object> _hover; // what the pointer was last over
