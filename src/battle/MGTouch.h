@@ -24,6 +24,9 @@ public:
     // The frame step: places, moves or parks the touch entity for what the finger did since the last frame.
     eTouchState GetTouchState();
 
+    // A canvas point on the battlefield, through the main camera.
+    static wg::Vec3 toWorld(wg::Vec2 canvas);
+
     wg::Weak<CONEntity> _myTouch;
     wg::Vec3 _tPos;
 
@@ -34,7 +37,6 @@ protected:
 private:
     void placeTouch();
     void liftTouch();
-    static wg::Vec3 toWorld(wg::Vec2 canvas);
 
     // The event system's count of primary presses at the last step: a press and its release that fall within one
     // frame still give a press here, and the release follows in the next step, so that the touch box gets its

@@ -2,6 +2,7 @@
 // along, lifting parks it; its box touches what it passes over, also on a tap of two frames or of one, and also
 // where the interface lies over the field.
 #include "battle/BattleWorld.h"
+#include "battle/CONInput.h"
 #include "battle/CONMyTouch.h"
 #include "battle/MGTouch.h"
 
@@ -127,6 +128,29 @@ TEST_F(TouchTest, APressOnTheInterfaceReachesTheFieldToo) {
     frames(1);
     EXPECT_EQ(stone.touches, 1);
     EXPECT_FALSE(finger->_myTouch);
+}
+
+// The plain key state: a tap within one frame still reads as pressed, then let go; the space bar counts as the
+// button, and the window's repeats of a held key are no new presses.
+TEST_F(TouchTest, TheKeyStateFollowsTheButtonAndTheSpaceBar) {
+    CONInput& input = world.createObject("CONInput").addComponent<CONInput>();
+    auto after = [&](auto&& feed) {
+        feed();
+        frames(1);
+        return input.keyStatus();
+    };
+    Vec2 at = canvasOf({2, 5});
+    EXPECT_EQ(after([&] {
+                  events.pointerDown(at);
+                  events.pointerUp(at);
+              }),
+              eKeyStatus::KeyDown);
+    EXPECT_NEAR(input.worldPoint().x, 2, 1e-3);
+    EXPECT_EQ(after([] {}), eKeyStatus::KeyUp);
+    EXPECT_EQ(after([] {}), eKeyStatus::None);
+    EXPECT_EQ(after([&] { events.key(Key::Space); }), eKeyStatus::KeyDown);
+    EXPECT_EQ(after([&] { events.key(Key::Space, true); }), eKeyStatus::KeyHold);
+    EXPECT_EQ(after([&] { events.keyUp(Key::Space); }), eKeyStatus::KeyUp);
 }
 
 } // namespace
