@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "battle/CONInput.h"
 #include "battle/CONMyTouch.h"
 #include "battle/MGAutoSkill.h"
 #include "battle/MGChampAi.h"
@@ -186,6 +187,7 @@ void registerGameComponents() {
     wg::ComponentTypes::add<UCCollider2D>("UCCollider2D");
     wg::ComponentTypes::add<CONMyTouch>("CONMyTouch");
     wg::ComponentTypes::add<MGTouch>("MGTouch");
+    wg::ComponentTypes::add<CONInput>("CONInput");
     // The battle screen and its widgets.
     wg::ComponentTypes::add<MGBg>("MGBg");
     wg::ComponentTypes::add<UIEtcAutoBattleButton>("UIEtcAutoBattleButton");

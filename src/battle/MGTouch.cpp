@@ -16,21 +16,21 @@ void MGTouch::update() {
         return;
     }
     // No battlefield: presses pass by, and none of them is taken for the first one of the next match.
-    if (wg::EventSystem::exists()) _seenPresses = wg::EventSystem::current().worldPresses();
+    if (wg::EventSystem::exists()) _seenPresses = wg::EventSystem::current().primaryPresses();
     _myTouch.reset();
 }
 
 eTouchState MGTouch::GetTouchState() {
     if (!wg::EventSystem::exists()) return eTouchState::None;
     const wg::EventSystem& events = wg::EventSystem::current();
-    bool began = events.worldPresses() != _seenPresses;
-    _seenPresses = events.worldPresses();
+    bool began = events.primaryPresses() != _seenPresses;
+    _seenPresses = events.primaryPresses();
     if (began) {
         _tPos = toWorld(events.pointerPosition());
         placeTouch();
         return eTouchState::Began;
     }
-    if (events.worldPressed()) {
+    if (events.primaryPressed()) {
         _tPos = toWorld(events.pointerPosition());
         if (CONEntity* touch = _myTouch.get()) touch->setPosition(_tPos);
         return eTouchState::Hold;

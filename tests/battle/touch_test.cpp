@@ -1,7 +1,8 @@
-// The finger on the battlefield: a press that no interface element takes brings the touch entity to the
-// finger's world point, holding drags it along, lifting parks it; its box touches what it passes over, also on
-// a tap of two frames or of one. A press on the interface never reaches the field.
+// The finger on the battlefield: a press brings the touch entity to the finger's world point, holding drags it
+// along, lifting parks it; its box touches what it passes over, also on a tap of two frames or of one, and also
+// where the interface lies over the field.
 #include "battle/BattleWorld.h"
+#include "battle/CONInput.h"
 #include "battle/CONMyTouch.h"
 #include "battle/MGTouch.h"
 
@@ -104,7 +105,9 @@ TEST_F(TouchTest, HoldingDragsTheTouchAcrossThePickups) {
     EXPECT_FALSE(finger->_myTouch);
 }
 
-TEST_F(TouchTest, APressOnTheInterfaceNeverReachesTheField) {
+// The finger is followed wherever it presses: a button over the road does not hide the stone beneath it. Only
+// the primary button is a finger.
+TEST_F(TouchTest, APressOnTheInterfaceReachesTheFieldToo) {
     Touchable& stone = pickup({0, 4});
     Object& canvas = world.createObject("Canvas");
     canvas.addComponent<RectTransform>();
@@ -113,14 +116,41 @@ TEST_F(TouchTest, APressOnTheInterfaceNeverReachesTheField) {
     panel.addComponent<RectTransform>(); // fills the canvas
     panel.addComponent<Image>();
     Vec2 at = canvasOf({0, 4});
-    events.pointerDown(at);
+    events.pointerDown(at, 1);
     frames(1);
     EXPECT_FALSE(finger->_myTouch);
-    EXPECT_FALSE(events.worldPressed());
+    events.pointerUp(at, 1);
+    events.pointerDown(at);
+    frames(1);
+    EXPECT_TRUE(finger->_myTouch);
+    EXPECT_FALSE(events.worldPressed()); // the interface took the press as well
     events.pointerUp(at);
     frames(1);
-    EXPECT_EQ(stone.touches, 0);
-    EXPECT_EQ(events.worldPresses(), 0u);
+    EXPECT_EQ(stone.touches, 1);
+    EXPECT_FALSE(finger->_myTouch);
+}
+
+// The plain key state: a tap within one frame still reads as pressed, then let go; the space bar counts as the
+// button, and the window's repeats of a held key are no new presses.
+TEST_F(TouchTest, TheKeyStateFollowsTheButtonAndTheSpaceBar) {
+    CONInput& input = world.createObject("CONInput").addComponent<CONInput>();
+    auto after = [&](auto&& feed) {
+        feed();
+        frames(1);
+        return input.keyStatus();
+    };
+    Vec2 at = canvasOf({2, 5});
+    EXPECT_EQ(after([&] {
+                  events.pointerDown(at);
+                  events.pointerUp(at);
+              }),
+              eKeyStatus::KeyDown);
+    EXPECT_NEAR(input.worldPoint().x, 2, 1e-3);
+    EXPECT_EQ(after([] {}), eKeyStatus::KeyUp);
+    EXPECT_EQ(after([] {}), eKeyStatus::None);
+    EXPECT_EQ(after([&] { events.key(Key::Space); }), eKeyStatus::KeyDown);
+    EXPECT_EQ(after([&] { events.key(Key::Space, true); }), eKeyStatus::KeyHold);
+    EXPECT_EQ(after([&] { events.keyUp(Key::Space); }), eKeyStatus::KeyUp);
 }
 
 } // namespace

@@ -121,6 +121,7 @@ void EventSystem::pointerDown(Vec2 pos, int button) {
     _eligibleForClick = true;
     _button = button;
     _pressPosition = _position = pos;
+    if (button == 0) ++_primaryPresses;
     Component* down = nearestHandler<IPointerDown>(hit);
     Component* click = nearestHandler<IPointerClick>(hit);
     _clickHandler = click;
@@ -219,11 +220,22 @@ bool EventSystem::wantsTextInput() const {
     return o && o->activeInHierarchy() && liveComponent<IKeyInput>(*o);
 }
 
-void EventSystem::key(Key key) {
+void EventSystem::key(Key key, bool repeat) {
+    if (!repeat) {
+        _keysHeld.insert(key);
+        ++_keyPresses[key];
+    }
     Object* o = _selected.get();
     if (o && !o->activeInHierarchy()) setSelected(nullptr), o = nullptr;
     if (IKeyInput* input = o ? liveComponent<IKeyInput>(*o) : nullptr; input && input->onKey(key)) return;
     if (key == Key::Escape || key == Key::Back) backPressed.invoke();
+}
+
+void EventSystem::keyUp(Key key) { _keysHeld.erase(key); }
+
+uint64_t EventSystem::keyPresses(Key key) const {
+    auto found = _keyPresses.find(key);
+    return found == _keyPresses.end() ? 0 : found->second;
 }
 
 void EventSystem::textInput(const std::string& utf8) {

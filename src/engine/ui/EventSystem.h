@@ -12,6 +12,8 @@
 #include "engine/ui/PointerEvents.h"
 
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,7 +37,10 @@ public:
     void pointerMove(Vec2 canvasPos);
     void pointerUp(Vec2 canvasPos, int button = 0);
     void wheel(Vec2 steps); // y > 0: rolled away from the user
-    void key(Key key);
+    // A key went down; a repeat is the window's auto-repeat of a held key.
+    void key(Key key, bool repeat = false);
+    // A key was let go (the window reports it; a feed that never does leaves the key held).
+    void keyUp(Key key);
     void textInput(const std::string& utf8);
     // Ends a press without a click (the window lost focus, the touch was cancelled).
     void cancelPointer();
@@ -70,6 +75,13 @@ public:
     // How many presses on the world have begun: a reader that looks once a frame sees a press that began and
     // ended within one frame.
     uint64_t worldPresses() const { return _worldPresses; }
+    // The same for every press of the primary button, whatever it hit, and whether that press is held now: for
+    // readers that follow the finger itself rather than what the interface left over.
+    uint64_t primaryPresses() const { return _primaryPresses; }
+    // Whether a key is held now, and how many presses of it have begun (repeats are no presses).
+    bool keyHeld(Key key) const { return _keysHeld.contains(key); }
+    uint64_t keyPresses(Key key) const;
+    bool primaryPressed() const { return _pressed && _button == 0; }
     static constexpr float kDragThreshold = 10; // canvas pixels
 
 private:
@@ -84,7 +96,9 @@ private:
     int _button = 0;
     bool _pressed = false, _dragging = false, _eligibleForClick = false;
     bool _worldPress = false;
-    uint64_t _worldPresses = 0;
+    uint64_t _worldPresses = 0, _primaryPresses = 0;
+    std::set<Key> _keysHeld;
+    std::map<Key, uint64_t> _keyPresses;
     Weak<Object> _pressTarget; // what takes the release
     Weak<Component> _clickHandler, _dragHandler;
     Weak<Object> _hover; // what the pointer was last over

@@ -87,7 +87,7 @@ public:
     virtual void onDeselect() = 0;
 };
 
-enum class Key { Escape, Back, Enter, Backspace, Delete, Left, Right, Home, End, Tab };
+enum class Key { Escape, Back, Enter, Backspace, Delete, Left, Right, Home, End, Tab, Space };
 
 // Keys and typed text, sent to the selected object.
 class IKeyInput {

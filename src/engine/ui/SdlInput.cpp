@@ -45,6 +45,8 @@ std::optional<Key> keyOf(SDL_Keycode code) {
         return Key::End;
     case SDLK_TAB:
         return Key::Tab;
+    case SDLK_SPACE:
+        return Key::Space;
     default:
         return std::nullopt;
     }
@@ -74,7 +76,13 @@ bool SdlInput::handle(const SDL_Event& event, EventSystem& events, const Rendere
     }
     case SDL_KEYDOWN:
         if (auto key = keyOf(event.key.keysym.sym)) {
-            events.key(*key);
+            events.key(*key, event.key.repeat != 0);
+            return true;
+        }
+        return false;
+    case SDL_KEYUP:
+        if (auto key = keyOf(event.key.keysym.sym)) {
+            events.keyUp(*key);
             return true;
         }
         return false;

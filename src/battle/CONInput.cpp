@@ -1,0 +1,26 @@
+#include "battle/CONInput.h"
+
+#include "battle/MGTouch.h"
+
+#include "engine/ui/EventSystem.h"
+
+void CONInput::update() {
+    if (!wg::EventSystem::exists()) {
+        _keyStatus = eKeyStatus::None;
+        return;
+    }
+    const wg::EventSystem& events = wg::EventSystem::current();
+    const std::uint64_t pointer = events.primaryPresses(), space = events.keyPresses(wg::Key::Space);
+    const bool began = pointer != _seenPointerPresses || space != _seenSpacePresses;
+    _seenPointerPresses = pointer;
+    _seenSpacePresses = space;
+    const bool held = events.primaryPressed() || events.keyHeld(wg::Key::Space);
+    if (began)
+        _keyStatus = eKeyStatus::KeyDown;
+    else if (held)
+        _keyStatus = eKeyStatus::KeyHold;
+    else
+        _keyStatus = _wasDown ? eKeyStatus::KeyUp : eKeyStatus::None;
+    _wasDown = began || held;
+    _worldPoint = MGTouch::toWorld(events.pointerPosition());
+}
