@@ -188,8 +188,8 @@ protected:
     // The walk of the units that patrol in front of the player's castle (the footman, some heroes): to and fro
     // in the direction last set, turning at the ends of the beat, until a target is near.
     wg::Routine patrolMove();
-    // A melee swing that sounds: the box on or off, what it may touch, and the sound on every call, on and off
-    // alike (so the attack state's closing call sounds too).
+    // A melee swing that sounds: the box on or off, what it may touch, and the sound when the call switches the
+    // box on, once a blow.
     void soundedMelee(bool on, eTargetLevel touches, const std::string& sound, float volume);
 
 private:

@@ -163,11 +163,16 @@ wg::Routine CONCharacter::DeathState() {
 
 // ---- attacks ----
 
-// The filter is set before the box goes on, since a box that goes on takes its first contacts at once.
+// The filter is set before the box goes on, since a box that goes on takes its first contacts at once. A swing
+// switches the box on once and off twice (at its end and when the attack state ends): only the switch on sounds,
+// so each blow is heard once.
 void CONCharacter::soundedMelee(bool on, eTargetLevel touches, const std::string& sound, float volume) {
     _myTargetLv = touches;
+    const wg::Object* box = _attackColliderObj.get();
+    const bool wasOn = box && box->activeSelf();
     CONCharacter::MeleeAttack(on);
-    if (!sound.empty()) playAttackSound(sound, volume);
+    const bool switchedOn = !wasOn && box && box->activeSelf();
+    if (switchedOn && !sound.empty()) playAttackSound(sound, volume);
 }
 
 void CONCharacter::MeleeAttack(bool on) {
