@@ -25,7 +25,9 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 
+#include <algorithm>
 #include <bitset>
+#include <cmath>
 #include <fmt/format.h>
 
 namespace {
@@ -136,6 +138,8 @@ std::string Util::GetNumberByKMBT(double value) {
 }
 
 std::string Util::GetThousandCommaText(double value) { return value == 0 ? "0" : GetNumberByKMBT(value); }
+
+std::string Util::GetHpText(double hp) { return GetNumberByKMBT(std::max(std::floor(hp), 0.0)); }
 
 std::string Util::GetSystemLanguage() { return TextLoader::isKorean() ? "KOR" : "ENG"; }
 

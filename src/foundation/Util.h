@@ -53,6 +53,9 @@ public:
     static std::string GetNumberByKMBT(double value);
     // "0" for 0, else as GetNumberByKMBT (no group separators).
     static std::string GetThousandCommaText(double value);
+    // A health as every screen writes it: its whole part, never below 0, in the short form of GetNumberByKMBT, so
+    // that a gate of 317.6 reads 317 in the lobby and in the battle alike.
+    static std::string GetHpText(double hp);
 
     // "KOR" or "ENG": the language of the texts.
     static std::string GetSystemLanguage();

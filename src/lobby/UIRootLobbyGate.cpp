@@ -83,7 +83,7 @@ void UIRootLobby::applyGateHp(bool reinitLevel) {
     castle->_myCharDt.initEnhanceHp(static_cast<float>(UserData::_myGateData.enhanceLv));
     castle->_myCurHP = castle->_myCharDt.getHP();
     GamePlayData::_castleMaxHp = castle->_myCurHP;
-    lobby::setText(_gateHpText.get(), Util::GetNumberByKMBT(castle->_myCurHP));
+    lobby::setText(_gateHpText.get(), Util::GetHpText(castle->_myCurHP));
 }
 
 // ---- purchases ----

@@ -56,6 +56,15 @@ TEST(Util, NumberTexts) {
     EXPECT_EQ(Util::GetThousandCommaText(3'400'000), "3.4M");
 }
 
+// One rule for a health on every screen: the whole part, never below 0.
+TEST(Util, HealthTexts) {
+    struct Case {
+        double hp;
+        const char* text;
+    } cases[] = {{317.6, "317"}, {317, "317"}, {0.4, "0"}, {-12.5, "0"}, {2'500'000.9, "2.5M"}};
+    for (const Case& c : cases) EXPECT_EQ(Util::GetHpText(c.hp), c.text) << c.hp;
+}
+
 TEST(Util, WeightedPickAtAndBetweenTheBoundaries) {
     std::vector<float> weights{0.2f, 0.8f};
     EXPECT_EQ(Util::GetRandomRange(weights, 0.2f), 0); // on the boundary: no index qualifies

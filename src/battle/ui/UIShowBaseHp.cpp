@@ -4,7 +4,6 @@
 #include "foundation/GameSceneClass.h"
 #include "foundation/Util.h"
 
-#include <algorithm>
 #include <cmath>
 
 void UIShowHpBar::describe(wg::Describe& d) {
@@ -22,7 +21,7 @@ void UIShowHpBar::update() {
     if (!GameSceneClass::_gMGGame) return;
     _curBpInt = std::floor(currentHp());
     if (_curBpInt != _prevBpInt) {
-        if (wg::Text* text = _bpText.get()) text->setText(Util::GetNumberByKMBT(std::max(_curBpInt, 0.0f)));
+        if (wg::Text* text = _bpText.get()) text->setText(Util::GetHpText(_curBpInt));
         _prevBpInt = _curBpInt;
     }
     showRate();

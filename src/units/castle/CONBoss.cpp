@@ -69,7 +69,7 @@ void CONBoss::restoreMyHp() {
     GamePlayData::_castleMaxHp = _myCurHP;
     GamePlayData::_castleCurHp = _myCurHP;
     if (UIRootLobby* lobby = GameSceneClass::_gLobbyUiRoot.get())
-        if (wg::Text* text = lobby->_gateHpText.get()) text->setText(Util::GetNumberByKMBT(_myCurHP));
+        if (wg::Text* text = lobby->_gateHpText.get()) text->setText(Util::GetHpText(_myCurHP));
 }
 
 void CONBoss::defeat() {
