@@ -4,6 +4,14 @@
 
 #include "engine/ui/EventSystem.h"
 
+// Made on first use, perhaps long after the start: the presses counted before then are no news to it.
+void CONInput::awake() {
+    if (!claimInstance() || !wg::EventSystem::exists()) return;
+    const wg::EventSystem& events = wg::EventSystem::current();
+    _seenPointerPresses = events.primaryPresses();
+    _seenSpacePresses = events.keyPresses(wg::Key::Space);
+}
+
 void CONInput::update() {
     if (!wg::EventSystem::exists()) {
         _keyStatus = eKeyStatus::None;

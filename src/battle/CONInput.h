@@ -19,6 +19,7 @@ public:
     wg::Vec3 worldPoint() const { return _worldPoint; }
 
 protected:
+    void awake() override;
     void update() override;
 
 private:

@@ -153,5 +153,22 @@ TEST_F(TouchTest, TheKeyStateFollowsTheButtonAndTheSpaceBar) {
     EXPECT_EQ(after([&] { events.keyUp(Key::Space); }), eKeyStatus::KeyUp);
 }
 
+// Made on first use after the player has pressed and let go many times: none of those presses is news.
+TEST_F(TouchTest, AKeyStateMadeLateHearsNoOldPresses) {
+    for (int i = 0; i < 3; ++i) {
+        events.pointerDown({10, 10});
+        events.pointerUp({10, 10});
+        events.key(Key::Space);
+        events.keyUp(Key::Space);
+    }
+    frames(1);
+    CONInput& input = world.createObject("CONInput").addComponent<CONInput>();
+    frames(1);
+    EXPECT_EQ(input.keyStatus(), eKeyStatus::None);
+    events.key(Key::Space);
+    frames(1);
+    EXPECT_EQ(input.keyStatus(), eKeyStatus::KeyDown);
+}
+
 } // namespace
 } // namespace wg::test
