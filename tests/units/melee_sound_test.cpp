@@ -32,7 +32,8 @@ TEST_F(MeleeSoundTest, ASwingSoundsOnce) {
     };
     const Case cases[] = {{ePrefabs::Paladin, eTeam::Team1, "effect_wood1"},
                           {ePrefabs::MinionHumanSword, eTeam::Team1, "effect_minion_attackMelee"},
-                          {ePrefabs::Goblin, eTeam::Team2, "effect_minion_attackMelee"}};
+                          {ePrefabs::Goblin, eTeam::Team2, "effect_minion_attackMelee"},
+                          {ePrefabs::GolemBlood, eTeam::Team2, "effect_wood1"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(enumName(c.kind));
         sound->_audioClipDic = {c.clip};

@@ -14,13 +14,10 @@ void CONChampKind::awake() {
     clearTarget();
 }
 
-// The filter is set before the box goes on, since a box that goes on takes its first contacts at once; the
-// sound plays on every switch, on and off alike.
+// A melee champion's blows touch castles only, and each is heard once, as every fighter's.
 void CONChampKind::MeleeAttack(bool on) {
     if (_attack != eChampAttack::Melee) return CONChamp::MeleeAttack(on);
-    _myTargetLv = eTargetLevel::BaseOnly;
-    CONChamp::MeleeAttack(on);
-    playAttackSound(kMeleeSound, kLoudAttackVolume);
+    soundedMelee(on, eTargetLevel::BaseOnly, kMeleeSound, kLoudAttackVolume);
 }
 
 // A shot whose target fell on the way lands at the last stored target position.
