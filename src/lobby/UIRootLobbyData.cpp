@@ -23,6 +23,8 @@
 #include "lobby/LobbyShared.h"
 #include "lobby/UIRootLoading.h"
 #include "lobby/WaveCheck.h"
+#include "lobby/modes/UIBossPopup.h"
+#include "lobby/modes/UIInfinityPopup.h"
 #include "services/LocalNotifications.h"
 #include "services/TimedRewards.h"
 
@@ -283,12 +285,20 @@ void lockTab(wg::Object* lock, wg::Toggle* toggle, bool locked) {
 }
 
 // Makes a tutorial overlay on the root canvas; false when the content has none of that kind.
-bool startTutorial(ePrefabs kind) {
-    if (!hasPrefab(kind) || !MGScene::exists()) return false;
+// Makes a kind's template under the root canvas at its origin; null when there is no template to make.
+wg::Object* makeUnderRoot(ePrefabs kind) {
+    if (!hasPrefab(kind) || !MGScene::exists()) return nullptr;
     wg::Object& made = instantiatePrefab(kind, MGScene::instance().getRootTransform());
     made.setLocalPosition(wg::Vec3{0, 0, 0});
     made.setLocalScale({1, 1});
-    return true;
+    return &made;
+}
+
+bool startTutorial(ePrefabs kind) { return makeUnderRoot(kind) != nullptr; }
+
+template <class Popup> Popup* makePopup(ePrefabs kind) {
+    wg::Object* made = makeUnderRoot(kind);
+    return made ? made->getComponent<Popup>() : nullptr;
 }
 
 } // namespace
@@ -343,7 +353,12 @@ void UIRootLobby::OnClickIfStart() {
     }
     UserStageData::SaveData();
     lobby::playSound("NEW_Infinite_Popup");
-    // The infinity popup comes with the stage map; without it there is nothing to open.
+    if (UIInfinityPopup* popup = GameSceneClass::_gUIInfinityPopup.get()) {
+        popup->object().setActive(true);
+        popup->object().setAsLastSibling();
+    } else if (UIInfinityPopup* made = makePopup<UIInfinityPopup>(ePrefabs::UIInfinityPopup)) {
+        made->Init();
+    }
 }
 
 void UIRootLobby::OnClickBoss() {
@@ -352,6 +367,12 @@ void UIRootLobby::OnClickBoss() {
     if (!lobby::isShown(_btnChampLock.get()) && UserStageData::_champNewIcon == 0) {
         setShown(_btnChampNew.get(), false);
         UserStageData::_champNewIcon = 1;
+    }
+    if (UIBossPopup* popup = GameSceneClass::_gUIBossPopup.get()) {
+        popup->object().setActive(true);
+        popup->object().setAsLastSibling();
+    } else {
+        makePopup<UIBossPopup>(ePrefabs::UIBossPopup);
     }
 }
 
