@@ -6,6 +6,7 @@
 #include "battle/MGStage.h"
 #include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
+#include "gamedata/player/PlayerPrefEx.h"
 #include "gamedata/player/UserData.h"
 #include "gamedata/player/UserItemData.h"
 #include "gamedata/player/UserStageData.h"
@@ -170,6 +171,9 @@ TEST_F(ModesTest, AChampionStartCostsItsStaminaAndStartsTheChampionBattle) {
     EXPECT_TRUE(
         until([&] { return !GameSceneClass::_gMGGame->_gChampManager->getChampList(eTeam::Team2).empty(); }, 20))
         << "the champion enters";
+    stage().defeatMessage(eTeam::Team2);
+    EXPECT_EQ(PlayerPrefEx::getList<std::int32_t>("_champClearList"), std::vector<std::int32_t>{101})
+        << "the win is in the save of the frame that decides it";
 }
 
 TEST_F(ModesTest, AnInfinityRunStartsAtTheMainWaveAndItsWonWavesRaiseTheBest) {

@@ -150,7 +150,9 @@ void UIBossPopup::awake() {
     GameSceneClass::_gUIBossPopup = this;
     _selectDiffi = static_cast<eDifficulty>(std::clamp<std::int32_t>(
         UserStageData::_bossSelectDiff, 0, static_cast<std::int32_t>(modes::kDifficultyCount) - 1));
-    _selectIdx = std::max(1, UserStageData::_bossSelectIdx);
+    // A selection saved by a build with more stages than this popup shows falls back to the last one shown.
+    auto balls = std::max<std::int32_t>(1, static_cast<std::int32_t>(_bossBall.size()));
+    _selectIdx = std::clamp(UserStageData::_bossSelectIdx, 1, balls);
     for (std::size_t i = 0; i < _bossBall.size(); ++i) {
         wg::Image* ball = _bossBall[i];
         wg::Button* button = ball ? ball->object().getComponent<wg::Button>() : nullptr;
