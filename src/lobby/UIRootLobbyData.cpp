@@ -284,7 +284,6 @@ void lockTab(wg::Object* lock, wg::Toggle* toggle, bool locked) {
     if (toggle) toggle->setInteractable(!locked);
 }
 
-// Makes a tutorial overlay on the root canvas; false when the content has none of that kind.
 // Makes a kind's template under the root canvas at its origin; null when there is no template to make.
 wg::Object* makeUnderRoot(ePrefabs kind) {
     if (!hasPrefab(kind) || !MGScene::exists()) return nullptr;
@@ -294,9 +293,16 @@ wg::Object* makeUnderRoot(ePrefabs kind) {
     return &made;
 }
 
+// Makes a tutorial overlay on the root canvas; false when the content has none of that kind.
 bool startTutorial(ePrefabs kind) { return makeUnderRoot(kind) != nullptr; }
 
-template <class Popup> Popup* makePopup(ePrefabs kind) {
+// Shows the popup made before, or makes it on first use: the new one, or null when it was there already.
+template <class Popup> Popup* showOrMake(const wg::Weak<Popup>& existing, ePrefabs kind) {
+    if (Popup* popup = existing.get()) {
+        popup->object().setActive(true);
+        popup->object().setAsLastSibling();
+        return nullptr;
+    }
     wg::Object* made = makeUnderRoot(kind);
     return made ? made->getComponent<Popup>() : nullptr;
 }
@@ -353,26 +359,16 @@ void UIRootLobby::OnClickIfStart() {
     }
     UserStageData::SaveData();
     lobby::playSound("NEW_Infinite_Popup");
-    if (UIInfinityPopup* popup = GameSceneClass::_gUIInfinityPopup.get()) {
-        popup->object().setActive(true);
-        popup->object().setAsLastSibling();
-    } else if (UIInfinityPopup* made = makePopup<UIInfinityPopup>(ePrefabs::UIInfinityPopup)) {
-        made->Init();
-    }
+    if (UIInfinityPopup* made = showOrMake(GameSceneClass::_gUIInfinityPopup, ePrefabs::UIInfinityPopup)) made->Init();
 }
 
 void UIRootLobby::OnClickBoss() {
     if (UserData::_bChampModeOpen == 0) return;
     lobby::playSound("NEW_Champ_Popup");
+    showOrMake(GameSceneClass::_gUIBossPopup, ePrefabs::UIBossPopup);
     if (!lobby::isShown(_btnChampLock.get()) && UserStageData::_champNewIcon == 0) {
         setShown(_btnChampNew.get(), false);
         UserStageData::_champNewIcon = 1;
-    }
-    if (UIBossPopup* popup = GameSceneClass::_gUIBossPopup.get()) {
-        popup->object().setActive(true);
-        popup->object().setAsLastSibling();
-    } else {
-        makePopup<UIBossPopup>(ePrefabs::UIBossPopup);
     }
 }
 
