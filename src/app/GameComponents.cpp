@@ -66,6 +66,8 @@
 #include "lobby/UIRootMainMenu.h"
 #include "lobby/UIRootTitle.h"
 #include "lobby/UIRootTopBar.h"
+#include "lobby/modes/UIBossPopup.h"
+#include "lobby/modes/UIInfinityPopup.h"
 #include "services/AdNetworkManager.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
@@ -244,6 +246,12 @@ void registerGameComponents() {
     wg::ComponentTypes::add<MGChampAi>("MGChampAi");
     registerTowerComponents();
     registerTowerScreenComponents();
+    // The champion and infinity popups of the lobby.
+    wg::ComponentTypes::add<UIBossPopup>("UIBossPopup");
+    wg::ComponentTypes::add<UIBossDiffiCell>("UIBossDiffiCell");
+    wg::ComponentTypes::add<UIDifficultyPopup>("UIDifficultyPopup");
+    wg::ComponentTypes::add<UIInfinityPopup>("UIInfinityPopup");
+    wg::ComponentTypes::add<UIInfinityReward>("UIInfinityReward");
     // The shop's day check of advertisement caps runs when the game's clock is first set.
     shop::installDailyAdCheck();
 }

@@ -17,6 +17,7 @@
 #include "foundation/MGScene.h"
 #include "foundation/MGSound.h"
 #include "foundation/Util.h"
+#include "gamedata/player/InfinityProgress.h"
 #include "gamedata/player/PlayerPrefEx.h"
 #include "gamedata/player/UserData.h"
 #include "gamedata/player/UserItemData.h"
@@ -90,6 +91,14 @@ MatchRewards::Payout winPayout(std::int32_t wave, const RewardDt& reward) {
     return MatchRewards::champWin(payout, champ->RewardList);
 }
 
+// A won wave of a run from the infinity popup raises the best infinity wave to that wave, saved at once.
+void raiseInfinityBest(std::int32_t wonWaveIdx) {
+    std::int32_t reached = infinity::indexForWave(wonWaveIdx, DBLoader::extraValue().IFPlusIdx);
+    if (reached <= UserStageData::_ifBsetIdx) return;
+    UserStageData::_ifBsetIdx = reached;
+    PlayerPrefEx::setInt("_ifBsetIdx", UserStageData::_ifBsetIdx);
+}
+
 template <std::size_t N> void forEachCharacter(const std::array<wg::Weak<CONEntity>, N>& slots, auto&& action) {
     for (const wg::Weak<CONEntity>& slot : slots)
         if (auto* unit = dynamic_cast<CONCharacter*>(slot.get())) action(*unit);
@@ -103,6 +112,7 @@ void MGStage::runMatchStart(eMatchStart start) {
     // A handheld plays battles at 45 frames a second; the desktop keeps the display's rate.
     _rewardGoldTemp = 0;
     _victoryRewardJewel = 0;
+    _infinityRun = start == eMatchStart::Infinity;
     if (UIRootTopBar* bar = topBar()) bar->initTopBarGameStart();
     if (start != eMatchStart::Champion) {
         UserData::_myAutoBalData.playCount += 1;
@@ -228,6 +238,7 @@ void MGStage::applyWin() {
     AutoBalanceData& balance = UserData::_myAutoBalData;
     if (!Global::_bDuringChampMode) {
         WaveData& wave = UserData::_myWaveData;
+        if (_infinityRun) raiseInfinityBest(wave.idx);
         wave.idx += 1;
         if (wave.idx >= DBLoader::reward().ChampOpenVal) {
             UserData::_bChampModeOpen = 1;
@@ -235,6 +246,8 @@ void MGStage::applyWin() {
         }
         wave._myBestWaveIdx = std::max(wave._myBestWaveIdx, wave.idx);
         PlayerPrefEx::setClass("_myWaveData", wave);
+        // The infinity series starts where the main series stands, so that starting it never sets it back.
+        infinity::followWaveRecord();
         balance.winCount += 1;
         balance.lossCount = 0;
     }

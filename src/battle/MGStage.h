@@ -113,6 +113,7 @@ public:
     double _rewardGoldTemp = 0;           // gold of the matches since the last start button
     std::int32_t _victoryRewardJewel = 0; // the wood and jewel figure of those matches
     bool _bAutoInstOn = false;            // the next automatic wave waits for an interstitial to close
+    bool _infinityRun = false;            // the run began at the infinity popup: its won waves raise the best
     RewardDt rewdDt;
 
     // Castle side.

@@ -23,6 +23,8 @@
 #include "lobby/LobbyShared.h"
 #include "lobby/UIRootLoading.h"
 #include "lobby/WaveCheck.h"
+#include "lobby/modes/UIBossPopup.h"
+#include "lobby/modes/UIInfinityPopup.h"
 #include "services/LocalNotifications.h"
 #include "services/TimedRewards.h"
 
@@ -282,13 +284,27 @@ void lockTab(wg::Object* lock, wg::Toggle* toggle, bool locked) {
     if (toggle) toggle->setInteractable(!locked);
 }
 
-// Makes a tutorial overlay on the root canvas; false when the content has none of that kind.
-bool startTutorial(ePrefabs kind) {
-    if (!hasPrefab(kind) || !MGScene::exists()) return false;
+// Makes a kind's template under the root canvas at its origin; null when there is no template to make.
+wg::Object* makeUnderRoot(ePrefabs kind) {
+    if (!hasPrefab(kind) || !MGScene::exists()) return nullptr;
     wg::Object& made = instantiatePrefab(kind, MGScene::instance().getRootTransform());
     made.setLocalPosition(wg::Vec3{0, 0, 0});
     made.setLocalScale({1, 1});
-    return true;
+    return &made;
+}
+
+// Makes a tutorial overlay on the root canvas; false when the content has none of that kind.
+bool startTutorial(ePrefabs kind) { return makeUnderRoot(kind) != nullptr; }
+
+// Shows the popup made before, or makes it on first use: the new one, or null when it was there already.
+template <class Popup> Popup* showOrMake(const wg::Weak<Popup>& existing, ePrefabs kind) {
+    if (Popup* popup = existing.get()) {
+        popup->object().setActive(true);
+        popup->object().setAsLastSibling();
+        return nullptr;
+    }
+    wg::Object* made = makeUnderRoot(kind);
+    return made ? made->getComponent<Popup>() : nullptr;
 }
 
 } // namespace
@@ -343,12 +359,13 @@ void UIRootLobby::OnClickIfStart() {
     }
     UserStageData::SaveData();
     lobby::playSound("NEW_Infinite_Popup");
-    // The infinity popup comes with the stage map; without it there is nothing to open.
+    if (UIInfinityPopup* made = showOrMake(GameSceneClass::_gUIInfinityPopup, ePrefabs::UIInfinityPopup)) made->Init();
 }
 
 void UIRootLobby::OnClickBoss() {
     if (UserData::_bChampModeOpen == 0) return;
     lobby::playSound("NEW_Champ_Popup");
+    showOrMake(GameSceneClass::_gUIBossPopup, ePrefabs::UIBossPopup);
     if (!lobby::isShown(_btnChampLock.get()) && UserStageData::_champNewIcon == 0) {
         setShown(_btnChampNew.get(), false);
         UserStageData::_champNewIcon = 1;
