@@ -23,6 +23,7 @@
 #include "lobby/LobbyShared.h"
 #include "lobby/UIRootLoading.h"
 #include "lobby/WaveCheck.h"
+#include "lobby/stages/UIMapTutorial.h"
 #include "services/LocalNotifications.h"
 #include "services/TimedRewards.h"
 
@@ -353,6 +354,17 @@ void UIRootLobby::OnClickBoss() {
         setShown(_btnChampNew.get(), false);
         UserStageData::_champNewIcon = 1;
     }
+}
+
+void UIRootLobby::createMapTutorial(eMapTutorial type) {
+    UIMapTutorial* tutorial = GameSceneClass::_gUIMapTutorial.get();
+    if (!tutorial && hasPrefab(ePrefabs::UIMapTutorial) && MGScene::exists()) {
+        wg::Object& made = instantiatePrefab(ePrefabs::UIMapTutorial, MGScene::instance().getRootTransform());
+        made.setLocalPosition(wg::Vec3{0, 0, 0});
+        made.setLocalScale({1, 1});
+        tutorial = made.getComponent<UIMapTutorial>();
+    }
+    if (tutorial) tutorial->Init(type);
 }
 
 // ---- notifications ----
