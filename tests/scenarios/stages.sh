@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The stage map by taps: a new player clears the first stage and finds the second open; a player with ten stages
-# cleared (the first nine and the eleventh) takes the seventh stage's chest and the page's first star box, each once.
+# cleared (the first nine and the eleventh) takes the seventh stage's chest and the page's first star box, each once;
+# a player with fifty stages cleared is told of HARD and led to the champion and infinity entries.
 set -euo pipefail
 playtest=$1
 here=$2
 command -v sqlite3 >/dev/null || { echo "sqlite3 is needed to prepare the save"; exit 1; }
 fresh=$(mktemp -d)
 save=$(mktemp -d)
-trap 'rm -rf "$fresh" "$save"' EXIT
+fifty=$(mktemp -d)
+trap 'rm -rf "$fresh" "$save" "$fifty"' EXIT
 fail() { echo "stages: $1"; exit 1; }
 put() { sqlite3 "$1/save.sqlite" "INSERT OR REPLACE INTO prefs VALUES ('$2', $3)"; }
 
@@ -20,4 +22,7 @@ if out=$("$playtest" --save-dir "$save" "$here/stages/again.play" 2>&1); then
   fail "the taken star box opened its popup again"
 fi
 grep -q "GetBox/Panel/Body/Claim" <<<"$out" || { echo "$out" | tail -5; fail "the second star box tap failed otherwise"; }
-echo "stages: the first win opened the next stage; the chest and the star box were each taken once"
+"$playtest" --save-dir "$fifty" "$here/stages/start.play" || fail "the first start of the fifty stages did not reach the lobby"
+put "$fifty" _stageDataList "'$(cat "$here/stages/fifty-cleared.b64")'"
+"$playtest" --save-dir "$fifty" "$here/stages/tutorial.play" || fail "the map tutorial did not lead through its two steps"
+echo "stages: the first win opened the next stage; the chest and the star box were each taken once; the map tutorial led to the modes once"
