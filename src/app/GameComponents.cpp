@@ -68,6 +68,12 @@
 #include "lobby/UIRootTopBar.h"
 #include "lobby/modes/UIBossPopup.h"
 #include "lobby/modes/UIInfinityPopup.h"
+#include "lobby/stages/UIMap.h"
+#include "lobby/stages/UIMapTutorial.h"
+#include "lobby/stages/UIModePopup.h"
+#include "lobby/stages/UIStageCell.h"
+#include "lobby/stages/UIStageDetail.h"
+#include "lobby/stages/UIStageGetBox.h"
 #include "services/AdNetworkManager.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
@@ -239,6 +245,13 @@ void registerGameComponents() {
     wg::ComponentTypes::add<UITownSlot>("UITownSlot");
     wg::ComponentTypes::add<Wolf>("Wolf");
     wg::ComponentTypes::add<Worker>("Worker");
+    // The stage map, its popups and its tutorial.
+    wg::ComponentTypes::add<UIMap>("UIMap");
+    wg::ComponentTypes::add<UIStageCell>("UIStageCell");
+    wg::ComponentTypes::add<UIModePopup>("UIModePopup");
+    wg::ComponentTypes::add<UIStageDetail>("UIStageDetail");
+    wg::ComponentTypes::add<UIStageGetBox>("UIStageGetBox");
+    wg::ComponentTypes::add<UIMapTutorial>("UIMapTutorial");
     // The castle, troops, monsters, their shots, boxes and effects, and the WP pickup.
     registerUnitKindComponents();
     // The enemy champions, their skill and the enemy's player.

@@ -27,6 +27,7 @@
 #include "gamedata/wallet/UIShowCurrency.h"
 #include "gamedata/wallet/Wallet.h"
 #include "lobby/UIRootTopBar.h"
+#include "lobby/stages/StageRules.h"
 #include "services/AdsManager.h"
 #include "units/castle/CONBoss.h"
 #include "units/core/CONCharacter.h"
@@ -119,6 +120,8 @@ void MGStage::runMatchStart(eMatchStart start) {
         UserData::_myAutoBalData.adsCount += 1;
     }
     UserData::_rewardExp = 0;
+    // Only a stage start plays a stage: a plain or infinity wave won afterwards is not taken for one.
+    if (start == eMatchStart::Battle || start == eMatchStart::Infinity) UserStageData::_selectStage.reset();
     if (MGScene::exists()) MGScene::Instance().changeUiGo(eSceneName::Game);
     if (start == eMatchStart::Infinity)
         UserData::_myWaveData.idx = UserStageData::_ifIdx + DBLoader::extraValue().IFPlusIdx;
@@ -217,6 +220,17 @@ void MGStage::waveClearReward(eTeam dTeam) {
     payGold(gold);
     _victoryRewardJewel += payout.shown;
     UserData::_rewardExp += payout.talentExp;
+    if (dTeam != eTeam::Team1) addStageWin();
+}
+
+// A won stage wave pays the stage's amounts beside the wave's, and the result panel adds them up.
+void MGStage::addStageWin() {
+    std::optional<stages::StageAmounts> won = stages::recordStageWin();
+    if (!won) return;
+    _rewardGoldTemp += won->gold;
+    _victoryRewardJewel += won->res;
+    UserData::_rewardExp += won->exp;
+    if (UIRootGame* screen = battleScreen()) screen->_stoneCnt += won->stones;
 }
 
 // ---------------------------------------------------------------- outcome

@@ -146,6 +146,7 @@ private:
     void applyWin();
     void applyLoss();
     void payReward(eTeam dTeam);
+    void addStageWin();
     void nextAutoWave(wg::Component& background);
     bool askInterstitial();
     void startWaitingWave();

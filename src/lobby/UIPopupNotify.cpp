@@ -16,10 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-#if __has_include("lobby/UIMap.h")
-#include "lobby/UIMap.h"
-#define WG_NOTICE_HAS_MAP 1
-#endif
+#include "lobby/stages/UIMap.h"
 
 namespace {
 // The tower build cost, which a build charges once in wood and once in jewels.
@@ -87,11 +84,9 @@ void UIPopupNotify::opened() {
 
 void UIPopupNotify::closed() {
     object().setActive(false);
-#ifdef WG_NOTICE_HAS_MAP
     if (UIMap* map = GameSceneClass::_gUIMap.get(); map && map->object().activeInHierarchy()) {
         wg::log().debug("notice: closed over the stage map, the top bar keeps its place");
         return;
     }
-#endif
     if (UIRootTopBar* bar = GameSceneClass::_gTopBarUiRoot.get()) bar->object().setAsLastSibling();
 }

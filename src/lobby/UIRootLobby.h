@@ -28,6 +28,7 @@ class UIBtnConHeroView;
 class UIBtnConTowerView;
 class UIShowHeroBtn;
 class UILobbyMinionCell;
+enum class eMapTutorial : std::int32_t;
 
 class UIRootLobby final : public wg::Component {
 public:
@@ -129,6 +130,7 @@ public:
     void townTutorial();
     void OnClickIfStart();
     void OnClickBoss();
+    void createMapTutorial(eMapTutorial type);
     void TownLocalPushCheck();
     void OnClaimPrizeTimedRewards(std::int32_t index);
     void CheckPolicyPopup() {}

@@ -25,6 +25,7 @@
 #include "lobby/WaveCheck.h"
 #include "lobby/modes/UIBossPopup.h"
 #include "lobby/modes/UIInfinityPopup.h"
+#include "lobby/stages/UIMapTutorial.h"
 #include "services/LocalNotifications.h"
 #include "services/TimedRewards.h"
 
@@ -370,6 +371,13 @@ void UIRootLobby::OnClickBoss() {
         setShown(_btnChampNew.get(), false);
         UserStageData::_champNewIcon = 1;
     }
+}
+
+void UIRootLobby::createMapTutorial(eMapTutorial type) {
+    UIMapTutorial* tutorial = GameSceneClass::_gUIMapTutorial.get();
+    if (!tutorial)
+        if (wg::Object* made = makeUnderRoot(ePrefabs::UIMapTutorial)) tutorial = made->getComponent<UIMapTutorial>();
+    if (tutorial) tutorial->Init(type);
 }
 
 // ---- notifications ----

@@ -69,7 +69,7 @@ public:
     wg::Ref<wg::Text> _txtAutoSkill, _txtAutoWave;
     wg::Ref<UIEtcAutoSkillButton> _uiEtcAutoSkill;
     std::int32_t _gemCnt = 0;   // gems found in this match
-    std::int32_t _stoneCnt = 0; // enhance stones the result panel shows; nothing raises it
+    std::int32_t _stoneCnt = 0; // enhance stones the result panel shows: those of a won stage
     bool _maxGem = false, _maxBox = false;
     wg::Ref<wg::Object> _maxPopup;
     wg::Ref<wg::Text> _txtLockAutoWave, _txtLockAutoSkill;
