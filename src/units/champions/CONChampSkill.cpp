@@ -144,6 +144,16 @@ void CONChampSkill::powerBlow(float ratePercent, wg::Vec3 at, wg::Vec2 size) {
 }
 
 // The base kind's power attack: a blow around the champion itself, with a shake of the camera.
+// The summon's rift opens behind the champion, at its own depth, so that the champion stands in front of it rather
+// than vanishing under it.
+CONEntity* CONChampSkill::playBehind(ePrefabs kind, CONChamp& owner) {
+    CONEntity* effect = Global::playParticle(kind, owner.getCenter());
+    if (!effect) return nullptr;
+    wg::Vec3 at = effect->position();
+    effect->object().setPosition(wg::Vec3{at.x, at.y, owner.position().z + kBehindOwner});
+    return effect;
+}
+
 wg::Routine CONChampSkill::skill00() {
     CONChamp* owner = champ();
     if (!owner || !_bhData) co_return;
@@ -179,7 +189,7 @@ wg::Routine CONChampSkill::skill02() {
     if (!owner) co_return;
     playSound("Champ_Summon", kRoutineVolume);
     _bSummonOn = true;
-    _tempEff = Global::playParticle(ePrefabs::Fx_BossSummon, owner->getCenter());
+    _tempEff = playBehind(ePrefabs::Fx_BossSummon, *owner);
     co_await wg::seconds(kSummonTime);
     _bSummonOn = false;
     skillDone();

@@ -6,6 +6,7 @@
 // concrete kind, fires the chosen skill's routine at the shot event.
 #include "foundation/BattleEnums.h"
 #include "foundation/EnumNames.h"
+#include "foundation/Prefabs.h"
 #include "units/core/BaseHitData.h"
 
 #include "engine/core/Handle.h"
@@ -37,6 +38,7 @@ public:
     static constexpr float kCurePercent = 0.2f;   // of the champion's maximum HP, for every champion of its side
     static constexpr float kRoutineVolume = 1.5f; // the routines' own sound, over the shot's
     static constexpr float kQuakeTime = 0.1f;
+    static constexpr float kBehindOwner = 0.01f; // depth of an effect drawn just behind the champion
     static constexpr wg::Vec2 kOwnBoxSize{6, 6};
 
     void describe(wg::Describe& d) override;
@@ -92,6 +94,8 @@ protected:
 
     // The power attack's blow: `rate` per cent of the champion's physical power, in a box that hurts castles.
     void powerBlow(float ratePercent, wg::Vec3 at, wg::Vec2 size);
+    // An effect at the champion's centre, drawn just behind it.
+    static CONEntity* playBehind(ePrefabs kind, CONChamp& owner);
 
 private:
     static wg::Routine oneFrame();

@@ -1,5 +1,7 @@
 #include "units/effects/CONEffect.h"
 
+#include "units/core/CONCharacter.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/animation/SkeletonComponent.h"
@@ -10,6 +12,8 @@
 
 void CONEffect::describe(wg::Describe& d) {
     CONEntity::describe(d);
+    d.field("_sound", _sound, wg::FieldKind::Clip);
+    d.field("_soundVolume", _soundVolume);
     d.field("_lifeTime", _lifeTime);
     d.field("_bLoop", _bLoop);
     d.field("_ignoreTimeScale", _ignoreTimeScale);
@@ -48,10 +52,16 @@ void CONEffect::onEnable() {
     }
     if (_mySkelAni) startRoutine(playSkelAni(), "playSkelAni");
     _curLifeTime = _lifeTime;
+    _soundDue = !_sound.empty();
 }
 
+// The sound waits for the first frame in play, so that the pool's filling at start-up stays silent.
 void CONEffect::update() {
     _bFirstUpdate = true;
+    if (_soundDue) {
+        _soundDue = false;
+        CONCharacter::playAttackSound(_sound, _soundVolume);
+    }
     _myDeltaTime = _ignoreTimeScale ? wg::Time::unscaledDelta() : wg::Time::delta();
     _curLifeTime -= _myDeltaTime;
     if (_curLifeTime <= 0 && !_bLoop) setActive(false);

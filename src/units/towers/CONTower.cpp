@@ -6,6 +6,7 @@
 #include "units/projectiles/CONBomb.h"
 #include "units/projectiles/CONWAatk.h"
 
+#include "engine/animation/SkeletonComponent.h"
 #include "engine/scene/Object.h"
 
 #include <string>
@@ -23,7 +24,16 @@ std::int32_t CONTower::gradeOf(ePrefabs kind) {
 
 void CONTower::awake() {
     CONCharacter::awake();
+    if (const wg::Object* muzzle = _shootTsAtk.get()) _muzzleAt = muzzle->localPosition();
     makeRecords();
+}
+
+void CONTower::firstUpdate() {
+    CONCharacter::firstUpdate();
+    const float size = onTopRow() ? kTopRowFigure : 1.0f;
+    if (wg::SkeletonComponent* figure = _myAnimation.get(); figure && &figure->object() != &object())
+        figure->object().setLocalScale(wg::Vec2{size, size});
+    if (wg::Object* muzzle = _shootTsAtk.get()) muzzle->setLocalPosition(_muzzleAt * size);
 }
 
 void CONTower::onEnable() {
@@ -82,7 +92,7 @@ void ThrowingTower::RangeAttack() {
     auto* stone =
         dynamic_cast<CONThrowingBomb*>(&pool->createObj(eProjectTile, muzzle ? muzzle->position() : position()));
     WG_CHECK(stone, "the template of a tower's projectile carries no CONThrowingBomb");
-    cannonPower = position().y > kTopRowAbove ? kTopRowPower : kBottomRowPower;
+    cannonPower = onTopRow() ? kTopRowPower : kBottomRowPower;
     stone->shootByTower(_targetPos, _myTeam, record, ePrefabs::None, cannonPower, _values.burst);
     playShotSound(_values.sound);
 }

@@ -12,13 +12,22 @@
 
 class CONTower : public CONCharacter {
 public:
+    // The top-row slots stand above this height, the bottom-row slots below it.
+    static constexpr float kTopRowAbove = 3;
+    // The top row stands farther back and is drawn smaller, so that the grander grades stay clear of the bars at
+    // the top of the screen.
+    static constexpr float kTopRowFigure = 0.85f;
+
     // The grade of a tower kind (the last digit of its name, 1 to 3); 1 for anything else.
     static std::int32_t gradeOf(ePrefabs kind);
     std::int32_t grade() const { return gradeOf(_myKind); }
+    bool onTopRow() const { return position().y > kTopRowAbove; }
 
 protected:
     void awake() override;
     void onEnable() override;
+    // The slot is known by the first frame: the figure and its muzzle take the row's size.
+    void firstUpdate() override;
     // The record that a shot deals; made once, at creation.
     virtual HitDataRef shotRecord() = 0;
     virtual void makeRecords() = 0;
@@ -27,6 +36,9 @@ protected:
     // A `WideAreaAtk` box at a point, dealing the record, with the effect (None for none).
     void openBox(wg::Vec3 at, const HitDataRef& record, ePrefabs effect);
     void playShotSound(const char* clip) const;
+
+private:
+    wg::Vec3 _muzzleAt; // the muzzle's place on a figure of full size
 };
 
 // What a delayed-box tower shows at the target, how long it waits, and what its box shows.
@@ -75,8 +87,7 @@ struct ThrowingValues {
 
 class ThrowingTower : public CONTower {
 public:
-    // The top-row slots stand above this height and throw harder, as their shots fall further.
-    static constexpr float kTopRowAbove = 3;
+    // The top-row slots throw harder, as their shots fall further.
     static constexpr float kTopRowPower = 10;
     static constexpr float kBottomRowPower = 6;
 
