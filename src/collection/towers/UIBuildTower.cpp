@@ -254,7 +254,7 @@ void UIBuildTower::showStats(const std::string& kind) {
     const CharacterBasicDt& row = stats.getBaseDt();
     float attack = 0;
     if (wg::SkeletonGraphic* figure = _spine.get()) attack = figure->duration(kAttack);
-    lobby::setText(_txtDamage.get(), wg::formatUpTo(row.AttackDamage, 1));
+    lobby::setText(_txtDamage.get(), wg::formatNoLeadingZero(row.AttackDamage, 1));
     lobby::setText(_txtSpeed.get(), wg::formatUpTo(stats.getAttackAfterDelay() + attack, 1));
     lobby::setText(_txtRange.get(), wg::formatNumber(row.AttackRange));
     lobby::setText(_txtTarget.get(),
