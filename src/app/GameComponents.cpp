@@ -229,6 +229,7 @@ void registerGameComponents() {
     // Talents.
     wg::ComponentTypes::add<UITalents>("UITalents");
     wg::ComponentTypes::add<UITalentsCell>("UITalentsCell");
+    wg::ComponentTypes::add<UITalentsPopup>("UITalentsPopup");
     // Energy and keys: their refills and popups.
     wg::ComponentTypes::add<UIStamina>("UIStamina");
     wg::ComponentTypes::add<UIEnergyPopup>("UIEnergyPopup");

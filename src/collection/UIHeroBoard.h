@@ -1,7 +1,7 @@
 #pragma once
 // The hero board of the lobby: the grid of hero cards, which it redraws when shown and whenever the lobby
-// recolours the prices of its boards. Beside it, two marks that the board's templates carry and that have no
-// behaviour of their own: the hero card tab and the deck view.
+// recolours the prices of its boards, and the button that opens the talents over the lobby. Beside it, two marks that
+// the board's templates carry and that have no behaviour of their own: the hero card tab and the deck view.
 #include "lobby/UIBoard.h"
 
 #include "engine/scene/Component.h"
@@ -15,6 +15,8 @@ class UIHeroBoard final : public UIBoard {
 public:
     void describe(wg::Describe& d) override;
     void RefreshTextColor() override;
+    void OpenTalents();
+    static constexpr const char* kTalentsPopup = "Talents"; // the lobby's child that holds the talents screen
 
     wg::Ref<wg::Object> _grid;
 

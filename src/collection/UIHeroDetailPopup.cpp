@@ -82,13 +82,7 @@ std::string UIHeroDetailPopup::damageText(float damage, float baseDamage) {
 
 std::string UIHeroDetailPopup::intervalText(float seconds) { return wg::formatUpTo(seconds, 1) + "s"; }
 
-// "##.#": no digit before the point is required, so a leading zero goes.
-std::string UIHeroDetailPopup::rangeText(float range) {
-    std::string text = wg::formatUpTo(range, 1);
-    if (text.starts_with("0.")) text.erase(0, 1);
-    if (text == "0") text.clear();
-    return text;
-}
+std::string UIHeroDetailPopup::rangeText(float range) { return wg::formatNoLeadingZero(range, 1); }
 
 std::string UIHeroDetailPopup::coolTimeText(float seconds) {
     double hundredths = wg::roundHalfEven(static_cast<double>(seconds) * kCoolHundredths);

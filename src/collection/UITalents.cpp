@@ -5,6 +5,7 @@
 #include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
 #include "foundation/MGRes.h"
+#include "foundation/MGScene.h"
 #include "foundation/Util.h"
 #include "gamedata/player/UserData.h"
 #include "gamedata/tables/DBLoader.h"
@@ -183,4 +184,18 @@ void UITalents::AddExp() {
     if (DBLoader::gameVersion().BuildType != "TEST") return;
     UserData::UpdateTalExp(kTestExp);
     UpdateUI();
+}
+
+void UITalentsPopup::onEnable() {
+    UIPopup::onEnable();
+    if (MGScene::exists())
+        if (wg::Object* townBar = MGScene::instance()._townSubTs.get()) townBar->setAsFirstSibling();
+}
+
+void UITalentsPopup::onDisable() {
+    UIPopup::onDisable();
+    if (!MGScene::exists()) return;
+    wg::Object* townBar = MGScene::instance()._townSubTs.get();
+    wg::Object* topBar = MGScene::topBar();
+    if (townBar && topBar) townBar->setSiblingIndex(topBar->siblingIndex());
 }

@@ -2,6 +2,8 @@
 // The talents screen: the talent level and its experience, the unspent points, a grid of talents in rows that
 // open one after another, the selected talent's bonus now and after the next step, the spend button and the
 // reset popup, whose reset is paid by a rewarded video. The rules are the talent rules; this draws them.
+#include "foundation/UIPopup.h"
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Describe.h"
 #include "engine/ui/Button.h"
@@ -57,4 +59,12 @@ public:
 protected:
     void start() override;
     void onEnable() override;
+};
+
+// The popup that holds the talents screen over the lobby. The town bar stands over the lobby, so it goes behind
+// while the popup is open and back under the top bar when it closes.
+class UITalentsPopup final : public UIPopup {
+protected:
+    void onEnable() override;
+    void onDisable() override;
 };

@@ -13,6 +13,7 @@
 #include "lobby/UIRootTopBar.h"
 #include "services/AdsManager.h"
 #include "shop/Refill.h"
+#include "shop/UIShopBoard.h"
 
 #include "engine/core/Numbers.h"
 #include "engine/scene/Object.h"
@@ -158,6 +159,7 @@ void UIKeyPopup::describe(wg::Describe& d) {
     UIPopup::describe(d);
     d.ref("_btnEnhance", _btnEnhance);
     d.ref("_btnAds", _btnAds);
+    d.ref("_btnShop", _btnShop);
     d.ref("_imgEnhance", _imgEnhance);
     d.ref("_imgAds", _imgAds);
     d.ref("_txtMyKey", _txtMyKey);
@@ -179,6 +181,7 @@ void UIKeyPopup::awake() {
     GameSceneClass::_gUIKeyPopup = this;
     lobby::rebind(_btnEnhance.get(), this, [this] { OnClickMaxUpgrade(); });
     lobby::rebind(_btnAds.get(), this, [this] { OnClickAds(); });
+    lobby::rebind(_btnShop.get(), this, [this] { OnClickKeyBuy(); });
 }
 
 void UIKeyPopup::Init() {
@@ -211,6 +214,13 @@ void UIKeyPopup::UpdateText() {
 
 void UIKeyPopup::OnClickKeyBuy(std::int32_t) {
     lobby::playSound("fx_click_02");
+    OnClose();
+}
+
+void UIKeyPopup::OnClickKeyBuy() {
+    lobby::playSound("fx_click_02");
+    if (UIRootTopBar* bar = GameSceneClass::_gTopBarUiRoot.get())
+        bar->OnClickShop(static_cast<std::int32_t>(UIShopBoard::eShopType::Box));
     OnClose();
 }
 

@@ -52,11 +52,13 @@ public:
     void describe(wg::Describe& d) override;
     void Init();
     void OnClickKeyBuy(std::int32_t idx);
+    // The way to the shop's boxes, where more keys are sold.
+    void OnClickKeyBuy();
     void OnClickMaxUpgrade();
     void OnClickAds();
     void UpdateText();
 
-    wg::Ref<wg::Button> _btnEnhance, _btnAds;
+    wg::Ref<wg::Button> _btnEnhance, _btnAds, _btnShop;
     wg::Ref<wg::Image> _imgEnhance, _imgAds;
     wg::Ref<wg::Text> _txtMyKey, _txtTime, _txtNeedStone, _txtPlusKey, _txtAdsBtn, _txtEnhanceDesc;
     wg::RefList<wg::Text> _txtPriceList, _txtDescList;

@@ -13,6 +13,7 @@
 #include "lobby/UIRootLobby.h"
 #include "lobby/UIRootTopBar.h"
 #include "lobby/WaveCheck.h"
+#include "shop/UIShopCells.h"
 
 #include "engine/audio/AudioSource.h"
 
@@ -65,6 +66,7 @@ void UIRootTownSub::describe(wg::Describe& d) {
     d.ref("_bldgComplete", _bldgComplete);
     d.ref("_rankBtnObj", _rankBtnObj);
     d.ref("_mailBtnObj", _mailBtnObj);
+    d.ref("_saleBtnObj", _saleBtnObj);
     d.action("changeTown", [this] { changeTown(); });
     d.action("OnClickSalePackage", [this] { OnClickSalePackage(); });
 }
@@ -120,6 +122,7 @@ void UIRootTownSub::changeTown() {
 
 void UIRootTownSub::HideFuncButtons(bool onOff) {
     lobby::setShown(_townBtnObj.get(), onOff);
+    lobby::setShown(_saleBtnObj.get(), onOff);
     lobby::setShown(_rankBtnObj.get(), false);
     lobby::setShown(_mailBtnObj.get(), false);
 }
@@ -158,6 +161,9 @@ void UIRootTownSub::SoundVolum(bool volum) {
 }
 
 void UIRootTownSub::OnClickSalePackage() {
-    // The package popup comes with the shop's screens; the sale row is "set_1".
-    if (RowRef<ShopDt> sale = DBLoader::GetShopData("set_1"); !sale) return;
+    RowRef<ShopDt> sale = DBLoader::GetShopData(kSalePackage);
+    UIShopPackagePopup* popup = GameSceneClass::_gUIShopPackagePopup.get();
+    if (!sale || !popup) return;
+    lobby::playSound("fx_click_02");
+    popup->DrawCell(sale);
 }

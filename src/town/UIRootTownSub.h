@@ -15,6 +15,7 @@ class UIRootTownSub final : public wg::Component {
 public:
     static constexpr float kBindDelay = 0.8f;
     static constexpr float kSoundDelay = 0.1f;
+    static constexpr const char* kSalePackage = "set_1"; // the shop row that the sale button offers
 
     void describe(wg::Describe& d) override;
     void Init();
@@ -32,6 +33,7 @@ public:
 
     wg::Ref<wg::Text> _txtGold, _txtWood, _txtJewel, _txtTime, _txtTownLock;
     wg::Ref<wg::Object> _goWorkerSpeed, _goBldgIcon, _townBtnObj, _townLock, _bldgComplete, _rankBtnObj, _mailBtnObj;
+    wg::Ref<wg::Object> _saleBtnObj; // goes and comes with the town button, as it would stand on the town's list
     std::array<EffectSource*, 3> _soundCheck{}; // gold, wood and jewel workers
 
 protected:

@@ -394,8 +394,12 @@ void UITownSidePopup::EmployHeros(std::int32_t hero) {
     if (!UserData::_myHeroData.find(kind)) UserData::_myHeroData.set(kind, HeroData(kind));
     UserData::_myHeroData.find(kind)->_bOwned = true;
     saveHeroes();
+    // The lobby stands under the town while the player hires: the hero needs a card, and the card must be drawn
+    // anew, as an open hero board redraws its cards only when it is shown again.
     if (UIRootLobby* lobbyRoot = GameSceneClass::_gLobbyUiRoot.get()) {
+        lobbyRoot->createHeroInGrid(kind);
         lobbyRoot->InitHerosUiData();
         if (UIBtnConHeroView* view = lobbyRoot->heroConViewObj.get()) view->initHeroView();
+        lobbyRoot->refreshHeroBtnText();
     }
 }

@@ -48,10 +48,11 @@ sed "s/@HEALTH@/$health/" "$here/items/again.play" >"$probe/again.play"
 put "$save" _staminaCnt 20
 put "$save" _staminaEndTime $((start + 100))
 "$playtest" --clock $clock --save-dir "$save" "$here/items/refill.play" || fail "energy and keys did not refill while away"
+"$playtest" --clock $clock --save-dir "$save" "$here/items/keys-shop.play" || fail "the key popup did not lead to the shop's boxes"
 
 "$playtest" --save-dir "$full" "$here/items/start.play" || fail "the first start of the full store did not reach the lobby"
 put "$full" _tutorialStep 2
 put "$full" _myItemList "'$(cat "$here/items/full-items.b64")'"
 put "$full" _myGemList "'$(cat "$here/items/full-jewels.b64")'"
 "$playtest" --seed 3 --save-dir "$full" "$here/items/monkey.play" || fail "random play on a full store failed"
-echo "items: opened, smelted, combined and worn, and kept; refilled while away; a full store played at random"
+echo "items: opened, smelted, combined and worn, and kept; refilled while away; keys lead to the shop; a full store played at random"

@@ -44,4 +44,9 @@ later=$(date -d '+2 hours' +%Y-%m-%dT%H:%M:%S)
 "$playtest" --seed 1 --save-dir "$work/closed" --clock "$later" "$here/town/return.play" > "$work/closed2.log" 2>&1 ||
     { grep -v '^  ' "$work/closed2.log" | tail -5; fail "the construction that ended while the game was closed"; }
 [ "$(grep -c 'town: bldg_barrack reached level 1' "$work/closed2.log")" = 1 ] || fail "the level was not raised once"
-echo "town: barracks and footmen, workers paid once, a construction through a battle and one while closed"
+fresh guild
+sqlite3 "$work/guild/save.sqlite" "UPDATE prefs SET value = 2000 WHERE key IN ('_myWood', '_myJewel');
+  INSERT OR REPLACE INTO prefs VALUES ('_buildInstantly', 1);"
+"$playtest" --seed 1 --save-dir "$work/guild" "$here/town/guild.play" > "$work/guild.log" 2>&1 ||
+    { grep -v '^  ' "$work/guild.log" | tail -5; fail "a hero hired at the guild"; }
+echo "town: barracks and footmen, workers paid once, a construction through a battle one while closed, and a hero hired at the guild"

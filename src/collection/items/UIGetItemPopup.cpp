@@ -31,6 +31,7 @@ void UIGetItemPopup::describe(wg::Describe& d) {
     d.refs("_bgList", _bgList);
     d.ref("_boxOpen", _boxOpen);
     d.ref("_boxClose", _boxClose);
+    d.field("_boxOpenList", _boxOpenList, wg::FieldKind::Sprite);
     d.ref("_txtTitle", _txtTitle);
     d.ref("_clickText", _clickText);
     d.action("OnClickPanel", [this] { OnClickPanel(); });
@@ -60,7 +61,8 @@ void UIGetItemPopup::Init(std::int32_t boxNo) {
         const std::string& closed = MGRes::Instance().GetItemSprite(boxNo);
         bool own = boxNo >= kFirstOwnOpenPicture && boxNo <= kLastOwnOpenPicture &&
                    std::size_t(boxNo - kFirstOwnOpenPicture) < _boxOpenList.size();
-        if (wg::Image* open = _boxOpen.get()) open->setSprite(own ? _boxOpenList[std::size_t(boxNo - 7)] : closed);
+        if (wg::Image* open = _boxOpen.get())
+            open->setSprite(own ? _boxOpenList[std::size_t(boxNo - kFirstOwnOpenPicture)] : closed);
         if (wg::Image* shut = _boxClose.get()) shut->setSprite(closed);
     }
     _getItemList = itemrules::openBox(boxNo);

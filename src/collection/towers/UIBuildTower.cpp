@@ -254,7 +254,7 @@ void UIBuildTower::showStats(const std::string& kind) {
     const CharacterBasicDt& row = stats.getBaseDt();
     float attack = 0;
     if (wg::SkeletonGraphic* figure = _spine.get()) attack = figure->duration(kAttack);
-    lobby::setText(_txtDamage.get(), wg::formatUpTo(row.AttackDamage, 1));
+    lobby::setText(_txtDamage.get(), wg::formatNoLeadingZero(row.AttackDamage, 1));
     lobby::setText(_txtSpeed.get(), wg::formatUpTo(stats.getAttackAfterDelay() + attack, 1));
     lobby::setText(_txtRange.get(), wg::formatNumber(row.AttackRange));
     lobby::setText(_txtTarget.get(),
@@ -262,13 +262,12 @@ void UIBuildTower::showStats(const std::string& kind) {
     lobby::setText(_txtTargetCnt.get(), std::to_string(row.AttackMaxCount));
 }
 
-// The gem is drawn in its colour; a grade's gem is drawn smaller as the figure beside it grows.
+// The gem's own item picture, as the item board shows it; a grade's gem is drawn smaller as its tier's picture
+// grows.
 void UIBuildTower::showGemIcon(const UITowerCell& cell) {
     wg::Image* icon = _imgGem.get();
-    if (!icon) return;
-    std::string colour = GetTowerType(_tabIdx);
-    for (char& c : colour) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    icon->setSprite("ui/gem-" + colour);
+    if (!icon || !MGRes::exists()) return;
+    icon->setSprite(MGRes::instance().GetItemSprite(cell._needGemIdx));
     float scale = kGemIconScale[static_cast<std::size_t>(cell._idx % 3)];
     icon->object().setLocalScale({scale, scale});
 }

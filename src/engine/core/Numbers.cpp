@@ -42,6 +42,14 @@ std::string formatUpTo(double value, int decimals) {
     return text;
 }
 
+std::string formatNoLeadingZero(double value, int decimals) {
+    std::string text = formatUpTo(value, decimals);
+    std::size_t digits = text.starts_with('-') ? 1 : 0;
+    if (text.compare(digits, 2, "0.") == 0) text.erase(digits, 1);
+    if (text == "0") text.clear();
+    return text;
+}
+
 namespace {
 
 std::string formatArg(const TextArg& arg, std::string_view form) {

@@ -44,6 +44,8 @@ std::string formatNumber(int64_t value);
 std::string formatFixed(double value, int decimals);
 // "0.#": at most `decimals` digits after the point, trailing zeros and a bare point dropped.
 std::string formatUpTo(double value, int decimals);
+// "##.#": the same with no digit required before the point, so a leading zero goes and zero reads as nothing.
+std::string formatNoLeadingZero(double value, int decimals);
 
 // An argument of a composite text form.
 using TextArg = std::variant<int64_t, double, std::string>;
