@@ -13,6 +13,7 @@
 #include "lobby/UIRootLobby.h"
 #include "lobby/UIRootTopBar.h"
 #include "lobby/WaveCheck.h"
+#include "services/UIPopupRank.h"
 
 #include "engine/audio/AudioSource.h"
 
@@ -125,7 +126,7 @@ void UIRootTownSub::HideFuncButtons(bool onOff) {
 }
 
 void UIRootTownSub::showRank() {
-    // The ranking popup comes with the game server's screens; until then the button has nothing to open.
+    if (UIPopupRank* rank = GameSceneClass::_gUIRankPopup.get()) rank->Init();
 }
 
 void UIRootTownSub::showMail() {
