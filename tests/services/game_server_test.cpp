@@ -299,6 +299,21 @@ TEST_F(GameServerTest, FailuresLeaveTheMailboxLoadingAndTheGameRunning) {
     EXPECT_TRUE(waitFor([&] { return mailbox().cells().size() == 1; })) << "opened again, it asks again";
 }
 
+TEST_F(GameServerTest, AReplyAfterItsScreenOrItsSceneIsGoneDoesNoHarm) {
+    useStandIn();
+    server.top = {{"a", "Ann", "90"}};
+    server.mails = {{"m", "1", "2099-01-01 00:00:00", "0", "250"}};
+    ranking().Init();
+    ranking().object().destroy();
+    mailbox().Init();
+    network().object().destroy(); // as a scene load would
+    ASSERT_TRUE(waitFor([&] { return server.commands().size() == 2; }));
+    waitFor([] { return false; }, 0.5);
+    EXPECT_FALSE(GameSceneClass::_gUIRankPopup);
+    EXPECT_TRUE(mailbox().loading()) << "the reply of a gone client reaches no screen";
+    EXPECT_TRUE(mailbox().cells().empty());
+}
+
 TEST_F(GameServerTest, WithTheShippedSettingsTheMailboxAndRankingSettleWithoutAnyConnection) {
     ASSERT_EQ(network().ServerURL, "");
     mailbox().Init();
@@ -331,6 +346,27 @@ TEST_F(GameServerTest, TheNicknameEditorKeepsAnyNonEmptyNameOnTheDevice) {
     EXPECT_EQ(PlayerPrefEx::getString("_nickName"), "Warden <b>");
     EXPECT_EQ(profile._nicknameText->text(), "Warden <b>");
     EXPECT_TRUE(server.commands().empty()) << "the server never hears of it";
+}
+
+TEST_F(GameServerTest, TheResultCodeOfAFinishedRequest) {
+    struct Case {
+        long status;
+        wg::HttpError error;
+        int code;
+    } cases[] = {
+        {200, wg::HttpError::None, MGNetwork::kOk},           {299, wg::HttpError::None, MGNetwork::kOk},
+        {304, wg::HttpError::None, MGNetwork::kOk},           {404, wg::HttpError::None, MGNetwork::kFailedStatus},
+        {302, wg::HttpError::None, MGNetwork::kFailedStatus}, {0, wg::HttpError::Connection, MGNetwork::kNoResponse},
+        {0, wg::HttpError::Timeout, MGNetwork::kTimeout}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        network().Sended_Protocol = "sent";
+        wg::HttpResponse response;
+        response.status = c.status;
+        response.error = c.error;
+        EXPECT_EQ(network().Init_Protocol_Res(response), c.code);
+        EXPECT_EQ(network().Sended_Protocol.empty(), c.code == MGNetwork::kOk);
+    }
 }
 
 TEST_F(GameServerTest, OfflineTheClientSendsNothingAndCallsNothingBack) {
