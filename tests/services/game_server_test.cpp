@@ -5,6 +5,7 @@
 #include "foundation/Util.h"
 #include "gamedata/player/PlayerPrefEx.h"
 #include "gamedata/player/UserData.h"
+#include "gamedata/wallet/Wallet.h"
 #include "lobby/UIRootLobby.h"
 #include "lobby/UIRootTopBar.h"
 #include "services/DeviceServices.h"
@@ -19,6 +20,7 @@
 
 #include "engine/platform/App.h"
 #include "engine/platform/Http.h"
+#include "engine/platform/Links.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -346,6 +348,61 @@ TEST_F(GameServerTest, TheNicknameEditorKeepsAnyNonEmptyNameOnTheDevice) {
     EXPECT_EQ(PlayerPrefEx::getString("_nickName"), "Warden <b>");
     EXPECT_EQ(profile._nicknameText->text(), "Warden <b>");
     EXPECT_TRUE(server.commands().empty()) << "the server never hears of it";
+}
+
+TEST_F(GameServerTest, AWoodMailWaitsWhileTheWoodIsFullAndAGoldMailIsTakenAllTheSame) {
+    useStandIn();
+    server.mails = {{"wood", "1", "2099-01-01 00:00:00", "1", "40"}, {"gold", "1", "2099-01-01 00:00:00", "0", "9"}};
+    UserData::_myWood = Wallet::storageCapacity();
+    mailbox().Init();
+    ASSERT_TRUE(waitFor([&] { return mailbox().cells().size() == 2; }));
+    mailbox().cells()[0]->OnClickReceive();
+    EXPECT_EQ(mailbox().cells().size(), 2u) << "the wood mail stays";
+    EXPECT_FALSE(mailbox().loading()) << "and nothing is sent";
+    double gold = UserData::_myRealGold;
+    mailbox().cells()[1]->OnClickReceive();
+    EXPECT_EQ(UserData::_myRealGold, gold + 9);
+    EXPECT_EQ(UserData::_myWood, Wallet::storageCapacity());
+}
+
+TEST_F(GameServerTest, TheNoticeShowsOncePerNumberUnlessAskedAndAShortTextGetsTheLeastHeight) {
+    UIServerNotiPopup& notice = *GameSceneClass::_gUIServerNotiPopup;
+    notice.Init(true);
+    EXPECT_FALSE(notice.object().activeSelf()) << "no notice data: nothing to show";
+    CHECK_NOTI data;
+    for (const char* seq : {"3", "5"}) {
+        CHECK_NOTI_RESULT n;
+        n.seq = seq;
+        n.language = "US";
+        n.text = std::string("Notice ") + seq + "\\nsecond line";
+        data.result.push_back(n);
+    }
+    notice._notiData = data;
+    notice.Init(false);
+    EXPECT_TRUE(notice.object().activeSelf());
+    EXPECT_EQ(notice._txtDesc->text(), "Notice 5\nsecond line");
+    EXPECT_EQ(PlayerPrefEx::getInt(UIServerNotiPopup::kSeenKey), 5);
+    EXPECT_FLOAT_EQ(notice._rtDesc->size().y, 500);
+    notice.Init(false);
+    EXPECT_FALSE(notice.object().activeSelf()) << "seen before";
+    notice.Init(true);
+    EXPECT_TRUE(notice.object().activeSelf()) << "asked for";
+}
+
+TEST_F(GameServerTest, RateUsSendsFewStarsToTheSupportMailAndMoreToTheStoreWhenItsAddressIsSet) {
+    auto& rate = *GameSceneClass::_gTopBarUiRoot->_rateUsPopupObj->getComponent<UIPopupRateUs>();
+    rate.object().setActive(true);
+    EXPECT_EQ(rate.clickedStarNum, UIPopupRateUs::kStars) << "five stars at first";
+    rate.SetStarColor(3);
+    rate.OnClickRateUs();
+    EXPECT_EQ(wg::links::lastAsked().rfind("mailto:support@wardgate.example?", 0), 0u) << wg::links::lastAsked();
+    EXPECT_FALSE(rate.object().activeSelf());
+    std::string before = wg::links::lastAsked();
+    rate.object().setActive(true);
+    rate.SetStarColor(4);
+    rate.OnClickRateUs();
+    EXPECT_EQ(wg::links::lastAsked(), before) << "no store host is set: nothing opens";
+    EXPECT_EQ(UIPopupRateUs::storePage(), "");
 }
 
 TEST_F(GameServerTest, TheResultCodeOfAFinishedRequest) {
