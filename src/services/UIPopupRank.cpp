@@ -6,6 +6,7 @@
 #include "lobby/UIRootLobby.h"
 #include "services/MGNetwork.h"
 #include "services/ServerReplies.h"
+#include "services/UIProfilePopups.h"
 
 #include "engine/core/Numbers.h"
 #include "engine/scene/Object.h"
@@ -146,8 +147,12 @@ void UIPopupRank::OnClickGetWorldRank() {
 
 void UIPopupRank::OnClickNickEdit() {
     if (_bNowLoading) return;
-    if (UIRootLobby* lobbyRoot = GameSceneClass::_gLobbyUiRoot.get())
-        lobby::setShown(lobbyRoot->_nickEditPopupObj.get(), true);
+    UIRootLobby* lobbyRoot = GameSceneClass::_gLobbyUiRoot.get();
+    wg::Object* editor = lobbyRoot ? lobbyRoot->_nickEditPopupObj.get() : nullptr;
+    if (auto* nickEdit = editor ? editor->getComponent<UIPopupNickEdit>() : nullptr)
+        nickEdit->showInFront();
+    else
+        lobby::setShown(editor, true);
 }
 
 void UIPopupRank::makeOneCell(std::int32_t index, const std::string& zrUid, const std::string& nickname,

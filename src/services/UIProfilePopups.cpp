@@ -1,6 +1,7 @@
 #include "services/UIProfilePopups.h"
 
 #include "foundation/GameSceneClass.h"
+#include "foundation/MGScene.h"
 #include "gamedata/player/PlayerPrefEx.h"
 #include "gamedata/player/UserData.h"
 #include "gamedata/wallet/UIShowCurrency.h"
@@ -34,6 +35,26 @@ void UIPopupNickEdit::onEnable() {
     lobby::setShown(_warningTextObj.get(), false);
     lobby::setShown(_loadingObj.get(), false);
     if (wg::Button* confirm = _btnConfirm.get()) confirm->setInteractable(true);
+}
+
+void UIPopupNickEdit::showInFront() {
+    wg::Object* root = MGScene::exists() ? MGScene::instance().getRootTransform() : nullptr;
+    if (root && object().parent() != root) {
+        _holder = object().parent();
+        _lifted = true;
+        object().setParent(root);
+    }
+    object().setActive(true);
+    object().setAsLastSibling();
+}
+
+void UIPopupNickEdit::OnCloseFunc() {
+    if (!_lifted) return;
+    _lifted = false;
+    if (wg::Object* holder = _holder.get(); holder && !holder->doomed())
+        object().setParent(holder);
+    else
+        object().destroy(); // its screen went while it was open
 }
 
 void UIPopupNickEdit::OnClickConfirm() {

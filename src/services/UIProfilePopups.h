@@ -15,6 +15,10 @@ public:
 
     void describe(wg::Describe& d) override;
     void OnClickConfirm();
+    // Shows the editor on the root canvas, in front of every screen and popup, until it closes and goes back to
+    // the screen that holds it (the popups over a screen are drawn after it, whatever their own canvas says).
+    void showInFront();
+    void OnCloseFunc() override;
     // Keeps a nickname and shows it wherever it is shown; no check beyond the input's own limits.
     static void storeNickName(const std::string& nickname);
 
@@ -26,6 +30,10 @@ public:
 protected:
     void awake() override;
     void onEnable() override;
+
+private:
+    wg::Weak<wg::Object> _holder; // where it stood before showInFront, while it stands elsewhere
+    bool _lifted = false;
 };
 
 class UIPopupMyProfile final : public UIPopup {

@@ -348,6 +348,20 @@ TEST_F(GameServerTest, TheNicknameEditorKeepsAnyNonEmptyNameOnTheDevice) {
     EXPECT_EQ(PlayerPrefEx::getString("_nickName"), "Warden <b>");
     EXPECT_EQ(profile._nicknameText->text(), "Warden <b>");
     EXPECT_TRUE(server.commands().empty()) << "the server never hears of it";
+
+    // From the ranking the lobby's editor opens in front of the ranking, and goes back to the lobby when closed.
+    UIRootLobby& lobby = *GameSceneClass::_gLobbyUiRoot;
+    wg::Object& lobbyEditor = *lobby._nickEditPopupObj;
+    ranking().Init();
+    frames(0.2);
+    ranking().OnClickNickEdit();
+    EXPECT_TRUE(lobbyEditor.activeSelf());
+    EXPECT_GT(lobbyEditor.siblingIndex(), ranking().object().siblingIndex());
+    EXPECT_EQ(lobbyEditor.parent(), ranking().object().parent());
+    lobbyEditor.getComponent<UIPopupNickEdit>()->OnClose();
+    frames(0.5);
+    EXPECT_EQ(lobbyEditor.parent(), &lobby.object());
+    EXPECT_FALSE(lobbyEditor.activeSelf());
 }
 
 TEST_F(GameServerTest, AWoodMailWaitsWhileTheWoodIsFullAndAGoldMailIsTakenAllTheSame) {
