@@ -275,7 +275,8 @@ TEST_F(GameServerTest, TheRankingListsTheWorldThenThePlayersAroundThisOne) {
     EXPECT_EQ(rowText(3, "Rank"), "121");
     EXPECT_NEAR(rows.localPosition().y, 2 * UIPopupRank::kRowStep, 0.01f);
     EXPECT_TRUE(ranking()._btnGetWorldRank->object().activeSelf());
-    EXPECT_EQ(server.commands().size(), 2u);
+    ASSERT_EQ(server.commands().size(), 2u);
+    EXPECT_EQ(server.commands()[0], R"({"cmd":"rank_get_top_wave","id":"0","params":{"zr_uid":""}})");
     EXPECT_EQ(server.commands()[1], R"({"cmd":"rank_get_my_wave","id":"0","params":{"zr_uid":""}})");
 }
 
