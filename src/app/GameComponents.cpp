@@ -81,6 +81,7 @@
 #include "services/MGNetwork.h"
 #include "services/NativeAdsController.h"
 #include "services/PopupZandrelGDPR.h"
+#include "services/ServiceScreens.h"
 #include "services/TimedRewards.h"
 #include "services/UIAdCard.h"
 #include "services/UIPopupCheckUpdate.h"
@@ -266,6 +267,8 @@ void registerGameComponents() {
     wg::ComponentTypes::add<UIDifficultyPopup>("UIDifficultyPopup");
     wg::ComponentTypes::add<UIInfinityPopup>("UIInfinityPopup");
     wg::ComponentTypes::add<UIInfinityReward>("UIInfinityReward");
+    // The game server's screens, the nickname, the service popups and the device services.
+    registerServiceScreenComponents();
     // The shop's day check of advertisement caps runs when the game's clock is first set.
     shop::installDailyAdCheck();
 }

@@ -15,6 +15,7 @@
 #include "lobby/UIBoard.h"
 #include "lobby/UIRootTopBar.h"
 #include "lobby/WaveCheck.h"
+#include "services/MGNetwork.h"
 #include "services/TimedRewards.h"
 
 #include "engine/animation/SkeletonGraphic.h"
@@ -179,6 +180,8 @@ void UIRootLobby::awake() {
     wg::log().info("lobby: a visit at wave {}", UserData::_myWaveData.idx);
     _sb.clear();
     GameSceneClass::_gLobbyUiRoot = this;
+    // The game server's popups are made once, with the first lobby, and kept.
+    if (MGNetwork* network = GameSceneClass::_gNetworkManager.get()) network->CreatePopup();
     LobbyBackKey::registerSteps();
     bindCloseCatchers();
     if (wg::Object* frame = mainFrameObj.get()) {

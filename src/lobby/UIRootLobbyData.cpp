@@ -39,10 +39,7 @@
 #include "collection/UIShowHeroBtn.h"
 #include "collection/towers/UIBuildTower.h"
 #include "collection/towers/UIShowTowerBtn.h"
-#if __has_include("services/UIPostPopup.h")
 #include "services/UIPostPopup.h"
-#define WG_LOBBY_HAS_MAILBOX 1
-#endif
 
 #include <algorithm>
 #include <array>
@@ -271,9 +268,7 @@ void UIRootLobby::NewItemCheck() {
 }
 
 void UIRootLobby::btnClickPost() {
-#ifdef WG_LOBBY_HAS_MAILBOX
     if (UIPostPopup* mail = GameSceneClass::_gUIPostPopup.get()) mail->Init();
-#endif
 }
 
 // ---- tab locks and the tutorials that open with a wave ----

@@ -15,6 +15,7 @@
 #include "lobby/LobbyBackKey.h"
 #include "lobby/LobbyShared.h"
 #include "lobby/UIRootLobby.h"
+#include "services/UIPopupRank.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -83,6 +84,7 @@ void UIRootTopBar::describe(wg::Describe& d) {
     d.ref("_profilePopupObj", _profilePopupObj);
     d.ref("_changeNickPopupObj", _changeNickPopupObj);
     d.ref("_rankPopupObj", _rankPopupObj);
+    d.ref("_rateUsPopupObj", _rateUsPopupObj);
     d.ref("_uiStamina", _uiStaminaObj);
     d.ref("_currencyObj", _currencyObj);
     d.action("btnClickPause", [this] { btnClickPause(); });
@@ -238,7 +240,13 @@ void UIRootTopBar::OnClickPost() {
     if (UIRootLobby* lobby = GameSceneClass::_gLobbyUiRoot.get()) lobby->btnClickPost();
 }
 
-void UIRootTopBar::OnClickRank() { setShown(_rankPopupObj.get(), true); }
+// The ranking is one shared popup, made with the first lobby: the bar opens it unless its template names another.
+void UIRootTopBar::OnClickRank() {
+    if (_rankPopupObj)
+        setShown(_rankPopupObj.get(), true);
+    else if (UIPopupRank* rank = GameSceneClass::_gUIRankPopup.get())
+        rank->Init();
+}
 void UIRootTopBar::OnClicMyProfileBtn() { setShown(_profilePopupObj.get(), true); }
 
 // ---- the "more" menu ----

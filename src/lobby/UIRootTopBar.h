@@ -74,6 +74,8 @@ public:
     wg::Ref<wg::Object> _profilePopupObj;
     wg::Ref<wg::Object> _changeNickPopupObj;
     wg::Ref<wg::Object> _rankPopupObj;
+    // The rate-us popup: the bar holds it, and no step of the game shows it yet.
+    wg::Ref<wg::Object> _rateUsPopupObj;
     // The stamina widget: the template names its object, and the bar takes the widget from it.
     wg::Ref<wg::Object> _uiStaminaObj;
     wg::Weak<UIStamina> _uiStamina;

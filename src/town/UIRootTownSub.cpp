@@ -14,6 +14,7 @@
 #include "lobby/UIRootTopBar.h"
 #include "lobby/WaveCheck.h"
 #include "shop/UIShopCells.h"
+#include "services/UIPopupRank.h"
 
 #include "engine/audio/AudioSource.h"
 
@@ -128,7 +129,7 @@ void UIRootTownSub::HideFuncButtons(bool onOff) {
 }
 
 void UIRootTownSub::showRank() {
-    // The ranking popup comes with the game server's screens; until then the button has nothing to open.
+    if (UIPopupRank* rank = GameSceneClass::_gUIRankPopup.get()) rank->Init();
 }
 
 void UIRootTownSub::showMail() {
