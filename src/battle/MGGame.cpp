@@ -18,25 +18,17 @@
 #include "gamedata/player/UserTownData.h"
 #include "lobby/UIRootTopBar.h"
 #include "services/AdNetworkManager.h"
-
-// The top bar's stamina widget belongs to the shop's screens; until its class is part of the game the bar holds
-// none, and there is no refill display to stop or restart.
 #include "shop/UIStamina.h"
-#define WG_HAS_STAMINA_WIDGET 1
 
 namespace {
 
-void staminaDisplay(UIRootTopBar* bar, [[maybe_unused]] bool running) {
-#ifdef WG_HAS_STAMINA_WIDGET
+void staminaDisplay(UIRootTopBar* bar, bool running) {
     UIStamina* stamina = bar ? bar->_uiStamina.get() : nullptr;
     if (!stamina) return;
     if (running)
         stamina->Init();
     else
         stamina->_update = false;
-#else
-    (void)bar;
-#endif
 }
 
 } // namespace

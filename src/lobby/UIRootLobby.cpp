@@ -28,22 +28,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
-#if __has_include("collection/UILobbyMinionCell.h")
-#include "collection/UILobbyMinionCell.h"
-#endif
-#if __has_include("collection/UIShowHeroBtn.h")
-#include "collection/UIShowHeroBtn.h"
-#endif
-#if __has_include("collection/UIBtnConHeroView.h")
 #include "collection/UIBtnConHeroView.h"
-#define WG_LOBBY_HAS_HERO_GRID 1
-#endif
-#if __has_include("collection/towers/UIBtnConTowerView.h")
-#include "collection/towers/UIBtnConTowerView.h"
-#define WG_LOBBY_HAS_TOWER_GRID 1
-#endif
+#include "collection/UILobbyMinionCell.h"
+#include "collection/UIShowHeroBtn.h"
 #include "collection/items/UIItemBoard.h"
-#define WG_LOBBY_HAS_ITEM_BOARD 1
+#include "collection/towers/UIBtnConTowerView.h"
 
 using lobby::setShown;
 
@@ -193,12 +182,8 @@ void UIRootLobby::awake() {
     }
     bindTabs();
     bindButtons();
-#ifdef WG_LOBBY_HAS_HERO_GRID
     if (wg::Object* grid = _gridHeroObj.get()) heroConViewObj = grid->getComponent<UIBtnConHeroView>();
-#endif
-#ifdef WG_LOBBY_HAS_TOWER_GRID
     if (wg::Object* grid = _gridTowerObj.get()) towerConViewObj = grid->getComponent<UIBtnConTowerView>();
-#endif
     writeWaveTexts();
     checkTowerSlots();
     refreshUpgradePrice();
@@ -336,9 +321,7 @@ void UIRootLobby::setAniMainFrmUi(bool out) {
 
 void UIRootLobby::btnClickMaintabClose() {
     moveMainFrameUi(beforeTabId);
-#ifdef WG_LOBBY_HAS_ITEM_BOARD
     if (UIItemBoard* items = GameSceneClass::_gUIItemBoard.get()) items->StoragePopupActive(false);
-#endif
 }
 
 void UIRootLobby::btnClickSubPopupShadow() {

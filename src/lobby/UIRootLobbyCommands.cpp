@@ -30,14 +30,8 @@
 #include <array>
 #include <string>
 
-#if __has_include("collection/towers/UIBtnConTowerView.h")
 #include "collection/towers/UIBtnConTowerView.h"
-#define WG_LOBBY_HAS_TOWER_GRID 1
-#endif
-#if __has_include("collection/towers/UIBuildTower.h")
 #include "collection/towers/UIBuildTower.h"
-#define WG_LOBBY_HAS_TOWER_BUILD 1
-#endif
 
 using lobby::setShown;
 
@@ -76,9 +70,7 @@ void saveTowers() {
 }
 
 void updateTowerGrid([[maybe_unused]] UIBtnConTowerView* grid) {
-#ifdef WG_LOBBY_HAS_TOWER_GRID
     if (grid) grid->updateTowerGrid();
-#endif
 }
 
 } // namespace
@@ -147,21 +139,17 @@ void UIRootLobby::pickGate() {
 }
 
 void UIRootLobby::openTowerBuild() {
-#ifdef WG_LOBBY_HAS_TOWER_BUILD
     if (UIBuildTower* build = GameSceneClass::_gUIBuildTower.get()) build->Init();
-#endif
     setShown(heroDetailPopupObj.get(), false);
     setShown(towerDetailPopupObj.get(), false);
     setShown(subPopupObj.get(), false);
 }
 
 void UIRootLobby::sortTowers() {
-#ifdef WG_LOBBY_HAS_TOWER_GRID
     if (UIBtnConTowerView* grid = towerConViewObj.get()) {
         grid->sortTowerListByEquip(grid->_sortMode);
         grid->_sortMode = (grid->_sortMode + 1) % kTowerSortModes;
     }
-#endif
     lobby::playSound(kClickSound);
 }
 
@@ -277,9 +265,7 @@ void UIRootLobby::vacateSlot(std::int32_t slot) {
     auto index = static_cast<std::size_t>(slot);
     ePrefabs standing = towerDeck()[index];
     if (TowerData* old = UserData::_myTowerData.find(standing)) old->_myDeckNum = 0;
-#ifdef WG_LOBBY_HAS_TOWER_GRID
     if (UIBtnConTowerView* grid = towerConViewObj.get()) grid->refreshDeckCheckUi();
-#endif
     towerDeck()[index] = ePrefabs::None;
     if (MGStage* stage = castleSide())
         if (CONEntity* unit = stage->_equipTowerEn[index].get()) unit->setActive(false);
@@ -291,12 +277,10 @@ void UIRootLobby::buildTower(ePrefabs tower) {
     record->_bOwned = true;
     record->_obtainNum = 1;
     createTowerInGrid(tower);
-#ifdef WG_LOBBY_HAS_TOWER_GRID
     if (UIBtnConTowerView* grid = towerConViewObj.get()) {
         grid->initTowerView();
         grid->updateTowerGrid();
     }
-#endif
     PlayerPrefEx::setDic("_myTowerData", UserData::_myTowerData);
 }
 

@@ -27,25 +27,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
-// The screens that the top bar leads to in the town and the shop come with those parts of the game.
-#if __has_include("town/UIRootTown.h") && __has_include("town/UIRootTownSub.h")
-#include "town/UIRootTown.h"
-#include "town/UIRootTownSub.h"
-#define WG_TOPBAR_HAS_TOWN 1
-#endif
-#if __has_include("town/UITownRewardPopup.h")
-#include "town/UITownRewardPopup.h"
-#define WG_TOPBAR_HAS_AWAY_REWARD 1
-#endif
-#if __has_include("shop/UIShopBoard.h")
-#include "shop/UIShopBoard.h"
-#define WG_TOPBAR_HAS_SHOP_BOARD 1
-#endif
 #include "foundation/PrefabInstance.h"
 #include "shop/UIEnergyPopup.h"
+#include "shop/UIShopBoard.h"
 #include "shop/UIStamina.h"
-#define WG_TOPBAR_HAS_STAMINA 1
-#define WG_TOPBAR_HAS_ENERGY 1
+#include "town/UIRootTown.h"
+#include "town/UIRootTownSub.h"
+#include "town/UITownRewardPopup.h"
 
 using lobby::rebind;
 using lobby::setShown;
@@ -107,9 +95,7 @@ void UIRootTopBar::awake() {
     _sb.clear();
     GameSceneClass::_gTopBarUiRoot = this;
     LobbyBackKey::registerSteps();
-#ifdef WG_TOPBAR_HAS_STAMINA
     if (wg::Object* stamina = _uiStaminaObj.get()) _uiStamina = stamina->getComponent<UIStamina>();
-#endif
     if (wg::Object* popup = _pausePopupObj.get()) {
         _pauseTrm = popup->rect();
         parkPausePopup(false);
@@ -199,32 +185,25 @@ void UIRootTopBar::initTopBarGameStart() {
         if (wg::Button* button = plus.get()) showPlusButton(*button, false);
     if (wg::Object* currency = _currencyObj.get())
         currency->setLocalScale({kBattleCurrencyScale, kBattleCurrencyScale});
-#ifdef WG_TOPBAR_HAS_TOWN
     if (UIRootTownSub* townBar = GameSceneClass::_gTownSubUi.get()) townBar->object().setActive(false);
-#endif
 }
 
 void UIRootTopBar::OnClickShop([[maybe_unused]] std::int32_t idx) {
-#ifdef WG_TOPBAR_HAS_TOWN
     if (UIRootTown* town = GameSceneClass::_gTownUiRoot.get())
         if (town->_goNotiLayout && town->_goNotiLayout->activeSelf()) return;
     if (MGScene::exists() && MGScene::instance()._townCheck)
         if (UIRootTownSub* townBar = GameSceneClass::_gTownSubUi.get()) townBar->changeTown();
-#endif
     UIRootLobby* lobby = GameSceneClass::_gLobbyUiRoot.get();
     if (!lobby) return;
     if (wg::Toggle* shop = lobby->tglShop.get()) shop->setIsOn(true);
     if (lobby->bMainFrameHide) lobby->tglShopFunc(true);
-#ifdef WG_TOPBAR_HAS_SHOP_BOARD
     if (idx != -1 && lobby->_lobbyBoards.size() > static_cast<size_t>(UIRootLobby::eLobbyBoard::ShopBoard))
         if (auto* board = dynamic_cast<UIShopBoard*>(
                 lobby->_lobbyBoards[static_cast<size_t>(UIRootLobby::eLobbyBoard::ShopBoard)]))
             board->ResetTab(idx);
-#endif
 }
 
 void UIRootTopBar::OnClickStamina() {
-#ifdef WG_TOPBAR_HAS_ENERGY
     UIEnergyPopup* popup = GameSceneClass::_gUIEnergyPopup.get();
     if (!popup && MGScene::exists()) {
         wg::Object& made = instantiatePrefab(ePrefabs::UIEnergyPopup, MGScene::instance().getRootTransform());
@@ -233,7 +212,6 @@ void UIRootTopBar::OnClickStamina() {
         popup = made.getComponent<UIEnergyPopup>();
     }
     if (popup) popup->Init();
-#endif
 }
 
 void UIRootTopBar::OnClickPost() {
@@ -297,10 +275,8 @@ void UIRootTopBar::runTownRewardCheck() {
     std::int32_t left = UserTownData::_outUnixTime;
     if (left != 0 && workers != 0 && Util::GetUnixTime() - left >= DBLoader::extraValue().WorkerTime) {
         setShown(_townRewardPopupObj.get(), true);
-#ifdef WG_TOPBAR_HAS_AWAY_REWARD
         if (wg::Object* popup = _townRewardPopupObj.get())
             if (auto* reward = popup->getComponent<UITownRewardPopup>()) reward->SetText(Util::GetUnixTime() - left);
-#endif
     }
     UserTownData::SetOutTime(0);
 }
