@@ -64,22 +64,22 @@ TEST_P(FlightTest, ComesDownAtItsAim) {
             return false;
         },
         600));
-    float aimX = projectile._myTargetPos.x; // arrows shift their aim by their distance tier
-    EXPECT_NEAR(last.x, aimX, 2.0f);        // the drop under the aim's height carries it a little further
-    EXPECT_NEAR(last.y, f.aim.y - f.landsBelowAim, 0.6f);
+    float aimX = projectile._myTargetPos.x;
+    EXPECT_NEAR(last.x, aimX, 2.0f);                      // the drop under the aim's height carries it a little further
+    EXPECT_NEAR(last.y, f.aim.y - f.landsBelowAim, 1.0f); // within one frame's fall
     EXPECT_EQ(outOfPool(f.leaves), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Shots, FlightTest,
     ::testing::Values(
-        // far and high: 30 across, the aim kept
+        // far and high: 30 across
         Flight{ePrefabs::Minion_Bow_Arrow,
                {-7, 6, 0},
                {11.5f, 6, 0},
                CONArrow::kLandBelowAim,
                ePrefabs::BrokenArrowMinion},
-        // middle and low: 25 across, the aim at x times 1.1
+        // middle and low: 20 across
         Flight{ePrefabs::Minion_Bow_Arrow, {-7, 6, 0}, {6, 2, 0}, CONArrow::kLandBelowAim, ePrefabs::BrokenArrowMinion},
         Flight{ePrefabs::Skeleton_Bow_Arrow, {6, 3, 0}, {-4, 3, 0}, 0, ePrefabs::BrokenArrowSkeleton},
         Flight{ePrefabs::CatapuIt_Bomb, {8, 4, 0}, {-2, 3, 0}, 0.2f, ePrefabs::WideAreaAtk},

@@ -70,17 +70,36 @@ TEST_F(TroopTest, TheCatapultStandsAlsoAfterANewLevel) {
     EXPECT_EQ(catapult.position().x, x);
 }
 
-TEST_F(TroopTest, ABowmanOnTheWallShootsAMonsterInReach) {
+// Wherever a monster waits, low or high, at the castle's foot or far out on the road, the bowman's arrow comes
+// down on it.
+TEST_F(TroopTest, ABowmanOnTheWallHitsWhatItAimsAt) {
+    struct Case {
+        ePrefabs kind;
+        float x;
+    };
+    const Case cases[] = {{ePrefabs::SlimeGreen, kCastleX + 2},
+                          {ePrefabs::SlimeGreen, kCastleX + 4},
+                          {ePrefabs::SlimeGreen, -1},
+                          {ePrefabs::SlimeGreen, 5},
+                          {ePrefabs::Goblin, 2},
+                          {ePrefabs::Goblin, kCastleX + 2},
+                          {ePrefabs::Bat, kCastleX + 3},
+                          {ePrefabs::Bat, 4}};
     CONCharacter& bowman = spawn(ePrefabs::MinionHumanBow, eTeam::Team1);
     bowman.setPosition({-6.7f, 5.8f, 4.9f});
-    CONCharacter& goblin = spawn(ePrefabs::Goblin, eTeam::Team2);
-    goblin.setPosition({2, 2.5f, 0});
-    goblin._myCurHP = goblin._myCharDt.getHP();
-    frames(1);
-    goblin.setStatus(S::Catch); // it waits in reach
-    const float hp = goblin._myCurHP;
-    ASSERT_TRUE(framesUntil([&] { return outOfPool(ePrefabs::Minion_Bow_Arrow) > 0; }, 600)) << "never shot";
-    EXPECT_TRUE(framesUntil([&] { return goblin._myCurHP < hp; }, 120)) << "the arrow missed";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(enumName(c.kind)) + " at " + std::to_string(c.x));
+        CONCharacter& monster = spawn(c.kind, eTeam::Team2);
+        monster.setPosition({c.x, monster.position().y, 0});
+        monster._myCurHP = monster._myCharDt.getHP();
+        frames(1);
+        monster.setStatus(S::Catch); // it waits in reach
+        const float hp = monster._myCurHP;
+        ASSERT_TRUE(framesUntil([&] { return outOfPool(ePrefabs::Minion_Bow_Arrow) > 0; }, 600)) << "never shot";
+        EXPECT_TRUE(framesUntil([&] { return monster._myCurHP < hp; }, 120)) << "the arrow missed";
+        monster.setActive(false);
+        framesUntil([&] { return outOfPool(ePrefabs::Minion_Bow_Arrow) == 0; }, 120);
+    }
 }
 
 } // namespace

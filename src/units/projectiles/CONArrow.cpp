@@ -2,12 +2,13 @@
 
 #include "battle/MGGame.h"
 #include "battle/MGStage.h"
+#include "foundation/Environments.h"
 #include "foundation/GameSceneClass.h"
-#include "foundation/Global.h"
 #include "foundation/MGPool.h"
 
 #include "engine/scene/Object.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -40,13 +41,19 @@ ePrefabs CONArrow::brokenKindOf(ePrefabs kind) {
     }
 }
 
-// The factors scale the aim's x itself, not a distance.
-CONArrow::Tier CONArrow::tierFor(float fromCastle, float aimX, float aimY) {
-    constexpr float kFarLowAim = 0.7f, kLowAim = 1.1f, kNearLowAim = 1.3f;
-    if (fromCastle >= kFar) return {30, 1, aimY <= kHigh ? aimX * kFarLowAim : aimX};
-    if (aimY > kHigh) return fromCastle < kNear ? Tier{10, 2.5f, aimX} : Tier{20, 1.5f, aimX};
-    if (fromCastle < kNear) return {15, 1, aimX * kLowAim * kNearLowAim};
-    return {25, 0.8f, aimX * kLowAim};
+// Far shots fly fast and flat, near and low ones slower; near and high ones (a flyer over the wall) fastest of
+// the near ones.
+CONArrow::Pace CONArrow::paceFor(float fromCastle, float aimY) {
+    if (fromCastle >= kFar) return {30, 1};
+    if (aimY > kHigh) return fromCastle < kNear ? Pace{10, 2.5f} : Pace{20, 1.5f};
+    if (fromCastle < kNear) return {15, 1};
+    return {25, 0.8f};
+}
+
+wg::Vec3 CONArrow::arcThrough(wg::Vec3 from, wg::Vec3 aim, float xSpeed) {
+    const float dx = aim.x - from.x, dy = aim.y - from.y;
+    const float flight = std::max(std::abs(dx) / std::abs(xSpeed), kMinFlight);
+    return {dx / flight, dy / flight - 0.5f * Environments::_gravity * flight, 0};
 }
 
 void CONArrow::awake() {
@@ -54,20 +61,18 @@ void CONArrow::awake() {
     _broken = brokenKindOf(_myKind);
 }
 
-// The side follows the target's own x; the rise is worked out with the tier's speed alone.
+// The arc goes through the target's own point at the pace of its tier, so that the arrow strikes what it was
+// aimed at, also a low foe close under the wall.
 void CONArrow::shoot(wg::Vec3 targetVec, eTeam inTeam, const HitDataRef& inData, ePrefabs inEff) {
     CONProjectile::shoot(targetVec, inTeam, inData, inEff);
     _hitData = inData;
     setTeam(inTeam);
     _myTargetPos = targetVec;
-    Tier tier = tierFor(std::abs(playerCastleX() - targetVec.x), targetVec.x, targetVec.y);
-    _xVel = tier.xVel;
-    _distanceVel = tier.distanceVel;
-    _myTargetPos.x = tier.aimX;
+    Pace pace = paceFor(std::abs(playerCastleX() - targetVec.x), targetVec.y);
+    _xVel = pace.xVel;
+    _distanceVel = pace.distanceVel;
     switchAttackBox(true);
-    wg::Vec3 centre = _originPos;
-    _myVelocity = {sideOf(targetVec.x, centre.x) * _xVel * _distanceVel,
-                   Global::getYvel(_myTargetPos.x, centre.x, _xVel), 0};
+    _myVelocity = arcThrough(_originPos, _myTargetPos, _xVel * _distanceVel);
     turnSprite();
     _bStop = false;
 }

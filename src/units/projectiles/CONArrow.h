@@ -1,13 +1,15 @@
 #pragma once
-// The arrow of the bowmen and of two heroes. Its arc depends on how far the aim stands from the player's castle
-// and how high it is; it passes through enemies until it has hurt as many as its hit record allows, and when it
-// falls past its aim it lands, leaving a broken arrow of its kind that fades out.
+// The arrow of the bowmen and of two heroes. Its speed depends on how far the aim stands from the player's castle
+// and how high it is, and its arc passes through the aim; it passes through enemies until it has hurt as many as
+// its hit record allows, and when it falls past its aim it lands, leaving a broken arrow of its kind that fades
+// out.
 #include "units/projectiles/CONProjectile.h"
 
 class CONArrow : public CONProjectile {
 public:
     static constexpr float kStartSpeed = 22;
     static constexpr float kLandBelowAim = 2; // world units under the aim's height at which an arrow lands
+    static constexpr float kMinFlight = 0.3f; // seconds: a shot at a foe close under the wall is lobbed onto it
 
     void shoot(wg::Vec3 targetVec, eTeam inTeam, const HitDataRef& inData, ePrefabs inEff) override;
     void attackSuccess() override;
@@ -18,7 +20,14 @@ public:
     struct Tier {
         float xVel, distanceVel, aimX;
     };
-    static Tier tierFor(float fromCastle, float aimX, float aimY);
+    // The horizontal speed and its factor for an aim at height `aimY`, `fromCastle` from the castle.
+    struct Pace {
+        float xVel, distanceVel;
+    };
+    static Pace paceFor(float fromCastle, float aimY);
+    // The launch velocity that carries a shot from `from` through `aim` under gravity, crossing at `xSpeed`; it
+    // stays at least `kMinFlight` in the air, so that a steep shot down cannot step past its target in a frame.
+    static wg::Vec3 arcThrough(wg::Vec3 from, wg::Vec3 aim, float xSpeed);
 
     bool _bStop = false;
     ePrefabs _broken = ePrefabs::None;
