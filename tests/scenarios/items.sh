@@ -21,18 +21,22 @@ put "$save" _myRealEnhanceStone "'5000'"
 put "$save" _myItemBoxList "'$(cat "$here/items/boxes.b64")'"
 clock=2026-01-05T12:00:00
 start=1767614400 # the same instant in seconds of the game clock
-# The chests roll the game's dice after whatever else rolled since the start, so the first seed whose draw gives
-# the iron shield is found on a copy of the save; the full run then proves everything with that seed.
+# The chests roll the game's dice after whatever else rolled since the start, so which seed makes the second chest
+# give the iron shield depends on all of that. The seed that does so now is tried first, on a copy of the save;
+# only when a change elsewhere has moved the dice does the runner search seeds 1 to 200 again, and it names the
+# seed to pin. The full run then proves everything with the seed it found.
+pinned=18
 probe=$(mktemp -d)
 trap 'rm -rf "$save" "$full" "$probe"' EXIT
 seed=""
-for try in $(seq 1 200); do
+for try in $pinned $(seq 1 200); do
   rm -rf "$probe" && mkdir -p "$probe" && cp -a "$save/." "$probe/"
   if "$playtest" --seed "$try" --clock $clock --save-dir "$probe" "$here/items/draw.play" >/dev/null 2>&1; then
     seed=$try
     break
   fi
 done
+[ "$seed" = "$pinned" ] || echo "items: seed $pinned no longer draws the iron shield; pin seed ${seed:-(none)} instead" >&2
 [ -n "$seed" ] || fail "no seed from 1 to 200 draws an iron shield from the second chest"
 "$playtest" --seed "$seed" --clock $clock --save-dir "$save" "$here/items/equip.play" >"$probe/equip.log" ||
   { cat "$probe/equip.log"; fail "the chests did not make the castle stronger"; }

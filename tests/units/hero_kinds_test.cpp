@@ -137,20 +137,6 @@ TEST_P(HeroKindTest, MeetsAnEnemyHurtsItAndMakesItsExtraAttackAfterTheCount) {
     EXPECT_FALSE(hero._shootEn);
 }
 
-// The Archer's arrow picks its speed by the aim's distance from the castle and its height; low aims are pushed on.
-TEST(ArcherArrow, TiersByDistanceAndHeight) {
-    struct Case {
-        float fromCastle, y, speed, factor, aimX;
-    };
-    for (const Case& c : {Case{12, 2, 30, 1, 7}, Case{12, 6, 30, 1, 10}, Case{3, 2, 15, 1, 14.3f},
-                          Case{3, 6, 5, 2.5f, 10}, Case{8, 6, 10, 1.5f, 10}, Case{8, 2, 25, 0.8f, 11}}) {
-        CONArrow::Tier tier = CONArcherArrow::archerTierFor(c.fromCastle, 10, c.y);
-        EXPECT_FLOAT_EQ(tier.xVel, c.speed) << c.fromCastle << " " << c.y;
-        EXPECT_FLOAT_EQ(tier.distanceVel, c.factor) << c.fromCastle << " " << c.y;
-        EXPECT_NEAR(tier.aimX, c.aimX, 1e-4) << c.fromCastle << " " << c.y;
-    }
-}
-
 INSTANTIATE_TEST_SUITE_P(AllClasses, HeroKindTest, ::testing::ValuesIn(kHeroes), caseName);
 
 } // namespace

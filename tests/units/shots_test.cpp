@@ -64,8 +64,9 @@ TEST_P(FlightTest, ComesDownAtItsAim) {
             return false;
         },
         600));
-    float aimX = projectile._myTargetPos.x;
-    EXPECT_NEAR(last.x, aimX, 2.0f);                      // the drop under the aim's height carries it a little further
+    // The drop under the aim's height carries it a little further; one landing at the height itself ends within a
+    // frame's flight.
+    EXPECT_NEAR(last.x, f.aim.x, f.landsBelowAim > 1 ? 2.0f : 0.6f);
     EXPECT_NEAR(last.y, f.aim.y - f.landsBelowAim, 1.0f); // within one frame's fall
     EXPECT_EQ(outOfPool(f.leaves), 1);
 }
@@ -83,7 +84,14 @@ INSTANTIATE_TEST_SUITE_P(
         Flight{ePrefabs::Minion_Bow_Arrow, {-7, 6, 0}, {6, 2, 0}, CONArrow::kLandBelowAim, ePrefabs::BrokenArrowMinion},
         Flight{ePrefabs::Skeleton_Bow_Arrow, {6, 3, 0}, {-4, 3, 0}, 0, ePrefabs::BrokenArrowSkeleton},
         Flight{ePrefabs::CatapuIt_Bomb, {8, 4, 0}, {-2, 3, 0}, 0.2f, ePrefabs::WideAreaAtk},
-        Flight{ePrefabs::Minion_Bomb, {8, 3, 0}, {0, 3, 0}, 0.2f, ePrefabs::WideAreaAtk}),
+        Flight{ePrefabs::Minion_Bomb, {8, 3, 0}, {0, 3, 0}, 0.2f, ePrefabs::WideAreaAtk},
+        // The Archer's, with the castle at x 0: far and low, close and low just ahead, middle and high, middle and
+        // low, and close and high.
+        Flight{ePrefabs::NewburyArrow, {-4, 4.3f, 0}, {12, 3.4f, 0}, 0, ePrefabs::BrokenArrowNewbury},
+        Flight{ePrefabs::NewburyArrow, {-4, 4.3f, 0}, {-3, 3.4f, 0}, 0, ePrefabs::BrokenArrowNewbury},
+        Flight{ePrefabs::NewburyArrow, {-4, 4.3f, 0}, {6, 7.2f, 0}, 0, ePrefabs::BrokenArrowNewbury},
+        Flight{ePrefabs::NewburyArrow, {-4, 4.3f, 0}, {7, 3.4f, 0}, 0, ePrefabs::BrokenArrowNewbury},
+        Flight{ePrefabs::NewburyArrow, {-4, 4.3f, 0}, {-1, 7.2f, 0}, 0, ePrefabs::BrokenArrowNewbury}),
     [](const auto& info) { return std::string(enumName(info.param.kind)) + std::to_string(info.index); });
 
 // Without gravity the arrow flies level through all three.

@@ -14,7 +14,7 @@
 
 namespace {
 
-// The distance tiers of the bowmen's arc: far shots fly fast and flat, near and low ones slow and high.
+// Where an aim counts as far from the castle, close to it, and high above the road.
 constexpr float kFar = 11, kNear = 5, kHigh = 5;
 
 float playerCastleX() {
@@ -41,13 +41,10 @@ ePrefabs CONArrow::brokenKindOf(ePrefabs kind) {
     }
 }
 
-// Far shots fly fast and flat, near and low ones slower; near and high ones (a flyer over the wall) fastest of
-// the near ones.
-CONArrow::Pace CONArrow::paceFor(float fromCastle, float aimY) {
-    if (fromCastle >= kFar) return {30, 1};
-    if (aimY > kHigh) return fromCastle < kNear ? Pace{10, 2.5f} : Pace{20, 1.5f};
-    if (fromCastle < kNear) return {15, 1};
-    return {25, 0.8f};
+CONArrow::Pace CONArrow::paceFor(const Paces& paces, float fromCastle, float aimY) {
+    if (fromCastle >= kFar) return paces.far;
+    if (aimY > kHigh) return fromCastle < kNear ? paces.closeHigh : paces.high;
+    return fromCastle < kNear ? paces.closeLow : paces.low;
 }
 
 wg::Vec3 CONArrow::arcThrough(wg::Vec3 from, wg::Vec3 aim, float xSpeed) {
@@ -61,14 +58,14 @@ void CONArrow::awake() {
     _broken = brokenKindOf(_myKind);
 }
 
-// The arc goes through the target's own point at the pace of its tier, so that the arrow strikes what it was
-// aimed at, also a low foe close under the wall.
+// The arc goes through the target's own point at the pace of its kind for that aim, so that the arrow strikes what
+// it was aimed at, also a low foe close under the wall.
 void CONArrow::shoot(wg::Vec3 targetVec, eTeam inTeam, const HitDataRef& inData, ePrefabs inEff) {
     CONProjectile::shoot(targetVec, inTeam, inData, inEff);
     _hitData = inData;
     setTeam(inTeam);
     _myTargetPos = targetVec;
-    Pace pace = paceFor(std::abs(playerCastleX() - targetVec.x), targetVec.y);
+    Pace pace = paceFor(_paces, std::abs(playerCastleX() - targetVec.x), targetVec.y);
     _xVel = pace.xVel;
     _distanceVel = pace.distanceVel;
     switchAttackBox(true);

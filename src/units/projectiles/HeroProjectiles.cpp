@@ -1,7 +1,5 @@
 #include "units/projectiles/HeroProjectiles.h"
 
-#include "battle/MGGame.h"
-#include "battle/MGStage.h"
 #include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
 #include "foundation/MGPool.h"
@@ -12,47 +10,7 @@
 
 #include <cmath>
 
-namespace {
-
-// The distance tiers of the Archer's arc: far shots fly fast and flat, near and high ones slow and steep.
-constexpr float kFar = 11, kNear = 5, kHigh = 5;
-
-float playerCastleX() {
-    MGGame* game = GameSceneClass::_gMGGame.get();
-    MGStage* stage = game ? game->_gStageManager.get() : nullptr;
-    CONEntity* castle = stage ? stage->getBaseEntity(eTeam::Team1) : nullptr;
-    return castle ? castle->position().x : 0;
-}
-
-} // namespace
-
 // ---- the Archer's arrow ----
-
-// The factors scale the aim's x itself, not a distance.
-CONArrow::Tier CONArcherArrow::archerTierFor(float fromCastle, float aimX, float aimY) {
-    constexpr float kFarLowAim = 0.7f, kLowAim = 1.1f, kNearLowAim = 1.3f;
-    if (fromCastle >= kFar) return {30, 1, aimY <= kHigh ? aimX * kFarLowAim : aimX};
-    if (aimY > kHigh) return fromCastle < kNear ? Tier{5, 2.5f, aimX} : Tier{10, 1.5f, aimX};
-    if (fromCastle < kNear) return {15, 1, aimX * kLowAim * kNearLowAim};
-    return {25, 0.8f, aimX * kLowAim};
-}
-
-// The side is taken from the aim as given; the rise is worked out with the tier's speed alone.
-void CONArcherArrow::shoot(wg::Vec3 targetVec, eTeam inTeam, const HitDataRef& inData, ePrefabs inEff) {
-    CONProjectile::shoot(targetVec, inTeam, inData, inEff);
-    _hitData = inData;
-    setTeam(inTeam);
-    _myTargetPos = targetVec;
-    switchAttackBox(true);
-    float side = sideOf(targetVec.x, _originPos.x);
-    Tier tier = archerTierFor(std::abs(playerCastleX() - targetVec.x), targetVec.x, targetVec.y);
-    _xVel = tier.xVel;
-    _distanceVel = tier.distanceVel;
-    _myTargetPos.x = tier.aimX;
-    _myVelocity = {side * _xVel * _distanceVel, Global::getYvel(_myTargetPos.x, _originPos.x, _xVel), 0};
-    turnSprite();
-    _bStop = false;
-}
 
 // It lands at its aim's own height.
 void CONArcherArrow::update() {

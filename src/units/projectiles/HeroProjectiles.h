@@ -1,7 +1,7 @@
 #pragma once
-// The shots that only heroes use: the Archer's arcing arrow, which picks its speed and arc by how far its aim
-// stands from the player's castle and how high; the spinning grenade that bursts into an area box when it touches
-// an enemy or falls below its aim; and the Chacara's vines, which only show a catch for as long as it lasts.
+// The shots that only heroes use: the Archer's arcing arrow, which picks its speed by how far its aim stands from
+// the player's castle and how high and arcs through the aim; the spinning grenade that bursts into an area box when it
+// touches an enemy or falls below its aim; and the Chacara's vines, which only show a catch for as long as it lasts.
 #include "units/projectiles/CONArrow.h"
 
 #include <string>
@@ -11,9 +11,11 @@
 
 class CONArcherArrow final : public CONArrow {
 public:
-    void shoot(wg::Vec3 targetVec, eTeam inTeam, const HitDataRef& inData, ePrefabs inEff) override;
-    // The horizontal speed, its factor and the aim's x for an aim at (x, y), `fromCastle` from the castle.
-    static Tier archerTierFor(float fromCastle, float aimX, float aimY);
+    // The bowmen's paces, but slower across at a high aim short of far.
+    static constexpr Paces kArcherPaces{
+        .far = {30, 1}, .closeHigh = {5, 2.5f}, .high = {10, 1.5f}, .closeLow = {15, 1}, .low = {25, 0.8f}};
+
+    CONArcherArrow() : CONArrow(kArcherPaces) {}
     void cleanUpOnDisable() override {}
 
 protected:
