@@ -5,7 +5,6 @@
 #include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
 #include "foundation/MGRes.h"
-#include "foundation/MGScene.h"
 #include "foundation/Util.h"
 #include "gamedata/player/UserData.h"
 #include "gamedata/tables/DBLoader.h"
@@ -188,14 +187,10 @@ void UITalents::AddExp() {
 
 void UITalentsPopup::onEnable() {
     UIPopup::onEnable();
-    if (MGScene::exists())
-        if (wg::Object* townBar = MGScene::instance()._townSubTs.get()) townBar->setAsFirstSibling();
+    lobby::sendTownBarBehind();
 }
 
 void UITalentsPopup::onDisable() {
     UIPopup::onDisable();
-    if (!MGScene::exists()) return;
-    wg::Object* townBar = MGScene::instance()._townSubTs.get();
-    wg::Object* topBar = MGScene::topBar();
-    if (townBar && topBar) townBar->setSiblingIndex(topBar->siblingIndex());
+    lobby::townBarUnderTopBar();
 }

@@ -1,6 +1,7 @@
 #include "lobby/LobbyShared.h"
 
 #include "foundation/Global.h"
+#include "foundation/MGScene.h"
 #include "foundation/MGSound.h"
 
 #include "engine/core/Numbers.h"
@@ -64,6 +65,22 @@ void paintPrice(wg::Text* label, bool affordable) {
 void setFace(wg::Button* button, const std::string& sprite) {
     if (!button || sprite.empty()) return;
     if (wg::Image* face = button->targetGraphic()) face->setSprite(sprite);
+}
+
+} // namespace lobby
+
+namespace lobby {
+
+void sendTownBarBehind() {
+    if (!MGScene::exists()) return;
+    if (wg::Object* townBar = MGScene::instance()._townSubTs.get()) townBar->setAsFirstSibling();
+}
+
+void townBarUnderTopBar() {
+    if (!MGScene::exists()) return;
+    wg::Object* townBar = MGScene::instance()._townSubTs.get();
+    wg::Object* topBar = MGScene::topBar();
+    if (townBar && topBar) townBar->setSiblingIndex(topBar->siblingIndex());
 }
 
 } // namespace lobby

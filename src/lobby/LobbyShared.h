@@ -38,3 +38,12 @@ void paintPrice(wg::Text* label, bool affordable);
 void setFace(wg::Button* button, const std::string& sprite);
 
 } // namespace lobby
+
+namespace lobby {
+
+// The town bar stands over the lobby; a lobby popup that covers the bar's corner sends it behind the lobby while it
+// is open, and puts it back just under the top bar when it closes.
+void sendTownBarBehind();
+void townBarUnderTopBar();
+
+} // namespace lobby

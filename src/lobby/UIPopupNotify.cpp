@@ -46,6 +46,7 @@ void UIPopupNotify::awake() {
 void UIPopupNotify::onEnable() {
     if (MGScene::exists())
         if (wg::Object* bar = MGScene::instance()._subUiTs.get()) bar->setAsFirstSibling();
+    lobby::sendTownBarBehind();
     std::string cost = wg::formatNumber(static_cast<std::int64_t>(DBLoader::upgradeAt(kTowerBuildCostRow).CostFirst));
     lobby::setText(_woodNumText.get(), cost);
     lobby::setText(oreNumText.get(), cost);
@@ -89,4 +90,5 @@ void UIPopupNotify::closed() {
         return;
     }
     if (UIRootTopBar* bar = GameSceneClass::_gTopBarUiRoot.get()) bar->object().setAsLastSibling();
+    lobby::townBarUnderTopBar();
 }
