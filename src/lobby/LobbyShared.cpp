@@ -12,6 +12,12 @@
 
 #include <variant>
 
+#if __has_include("lobby/UIMap.h")
+#include "foundation/GameSceneClass.h"
+#include "lobby/UIMap.h"
+#define WG_LOBBY_HAS_MAP 1
+#endif
+
 namespace lobby {
 
 void setShown(wg::Object* object, bool shown) {
@@ -64,6 +70,19 @@ void paintPrice(wg::Text* label, bool affordable) {
 void setFace(wg::Button* button, const std::string& sprite) {
     if (!button || sprite.empty()) return;
     if (wg::Image* face = button->targetGraphic()) face->setSprite(sprite);
+}
+
+} // namespace lobby
+
+namespace lobby {
+
+bool stageMapShown() {
+#ifdef WG_LOBBY_HAS_MAP
+    UIMap* map = GameSceneClass::_gUIMap.get();
+    return map && map->object().activeInHierarchy();
+#else
+    return false; // a build without the stage map
+#endif
 }
 
 } // namespace lobby

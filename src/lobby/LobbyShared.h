@@ -38,3 +38,10 @@ void paintPrice(wg::Text* label, bool affordable);
 void setFace(wg::Button* button, const std::string& sprite);
 
 } // namespace lobby
+
+namespace lobby {
+
+// Whether the stage map is open: popups closed over it leave the top bar behind the map.
+bool stageMapShown();
+
+} // namespace lobby

@@ -16,11 +16,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-#if __has_include("lobby/UIMap.h")
-#include "lobby/UIMap.h"
-#define WG_NOTICE_HAS_MAP 1
-#endif
-
 namespace {
 // The tower build cost, which a build charges once in wood and once in jewels.
 constexpr int kTowerBuildCostRow = 7;
@@ -87,11 +82,9 @@ void UIPopupNotify::opened() {
 
 void UIPopupNotify::closed() {
     object().setActive(false);
-#ifdef WG_NOTICE_HAS_MAP
-    if (UIMap* map = GameSceneClass::_gUIMap.get(); map && map->object().activeInHierarchy()) {
+    if (lobby::stageMapShown()) {
         wg::log().debug("notice: closed over the stage map, the top bar keeps its place");
         return;
     }
-#endif
     if (UIRootTopBar* bar = GameSceneClass::_gTopBarUiRoot.get()) bar->object().setAsLastSibling();
 }
