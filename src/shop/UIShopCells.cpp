@@ -9,6 +9,7 @@
 #include "lobby/LobbyShared.h"
 #include "lobby/UIRootLobby.h"
 #include "services/AdsManager.h"
+#include "shop/PackageLayout.h"
 #include "shop/ProductGrants.h"
 #include "shop/UIPopupShop.h"
 
@@ -46,6 +47,33 @@ std::string itemName(std::int32_t itemNo) {
     RowRef<ItemDt> item = DBLoader::GetItemData(itemNo);
     if (!item) return {};
     return Util::GetSystemLanguage() == kKorean ? item->NameKor : item->NameEng;
+}
+
+// A package's lines take the height of the layout, and their icons its scale.
+void applyLayout(const shop::PackageLayout& layout, const wg::RefList<wg::Text>& lines, wg::VerticalLayoutGroup* column,
+                 const wg::RefList<wg::Object>& icons) {
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (wg::Text* line = lines[i]) {
+            line->object().setActive(false);
+            if (wg::RectTransform* rect = line->object().rect()) rect->setSize({rect->size().x, layout.lineHeight});
+        }
+    if (column && layout.spacing) column->setSpacing(*layout.spacing);
+    for (size_t i = 0; i < icons.size(); ++i)
+        if (wg::Object* icon = icons[i]) icon->setLocalScale({layout.iconScale, layout.iconScale});
+}
+
+size_t listedRows(const RowRef<ShopDt>& row) { return row ? row->BasicVal.size() : 0; }
+float contentHeight(const wg::Ref<wg::RectTransform>& content) { return content ? content->size().y : 0; }
+int pictureOf(const ShopDt& row) { return std::atoi(row.IconName.c_str()); }
+
+void paintOutline(wg::Image* outline, const ShopDt& row) {
+    if (std::optional<wg::Color> colour = shop::packageOutline(pictureOf(row)); outline && colour)
+        outline->setColor(*colour);
+}
+
+// Every package drawn or offered becomes the purchase popup's row, so that the confirmation shows it.
+void offerToPurchasePopup(const RowRef<ShopDt>& row) {
+    if (UIPopupShop* popup = purchasePopup()) popup->_shopData = row;
 }
 
 } // namespace
@@ -199,6 +227,12 @@ void UIShopPackageCell::describe(wg::Describe& d) {
     d.ref("_goSaleImg", _goSaleImg);
     d.refs("_goBoxImg", _goBoxImg);
     d.ref("_btnBuy", _btnBuy);
+    d.refs("_icons", _icons);
+    d.ref("_rtContent", _rtContent);
+    d.ref("_vLayout", _vLayout);
+    d.ref("_outline", _outline);
+    d.ref("_txtComplte", _txtComplte);
+    d.ref("_goComplete", _goComplete);
 }
 
 namespace shop {
@@ -232,14 +266,16 @@ void drawPackageLines(const ShopDt& package, const wg::RefList<wg::Text>& lines)
 } // namespace shop
 
 void UIShopPackageCell::DrawCell(RowRef<ShopDt> row) {
+    offerToPurchasePopup(row);
     _shopData = std::move(row);
+    if (!_shopData) return;
     const ShopDt& r = *_shopData;
     if (wg::Button* buy = _btnBuy.get()) {
         buy->onClick.clearListeners();
         buy->onClick.add(this, [this] { OnClickBuy(); });
     }
-    const int picture = std::atoi(r.IconName.c_str());
-    for (size_t i = 0; i < _goBoxImg.size(); ++i) lobby::setShown(_goBoxImg[i], int(i) == picture);
+    BoxIconActive();
+    SettingTextSize();
     lobby::setText(_txtBtnName.get(), Global::getText(r.Name));
     lobby::setText(_txtBtnPrice.get(), dollars(r.Price));
     const bool onSale = r.SalePrice != 0;
@@ -247,6 +283,20 @@ void UIShopPackageCell::DrawCell(RowRef<ShopDt> row) {
     if (wg::Text* sale = _txtBtnSale.get()) sale->object().setActive(onSale);
     lobby::setText(_txtBtnSale.get(), dollars(r.SalePrice));
     shop::drawPackageLines(r, _txtList);
+}
+
+void UIShopPackageCell::SettingTextSize() {
+    applyLayout(shop::packageCellLayout(listedRows(_shopData), contentHeight(_rtContent)), _txtList, _vLayout.get(),
+                _icons);
+}
+
+// Only the package's own picture is switched on: the template decides which of the others show.
+void UIShopPackageCell::BoxIconActive() {
+    if (!_shopData) return;
+    const int picture = pictureOf(*_shopData);
+    if (picture >= 0 && static_cast<size_t>(picture) < _goBoxImg.size())
+        lobby::setShown(_goBoxImg[static_cast<size_t>(picture)], true);
+    paintOutline(_outline.get(), *_shopData);
 }
 
 // The package's detail popup where there is one; the purchase popup at once otherwise.
@@ -266,6 +316,12 @@ void UIShopPackagePopup::describe(wg::Describe& d) {
     d.ref("_txtTitle", _txtTitle);
     d.ref("_goSaleImg", _goSaleImg);
     d.ref("_btnBuy", _btnBuy);
+    d.refs("_goBoxImg", _goBoxImg);
+    d.refs("_icons", _icons);
+    d.ref("_rtContent", _rtContent);
+    d.ref("_vLayout", _vLayout);
+    d.ref("_outline", _outline);
+    d.ref("_txtBtnName", _txtBtnName);
 }
 
 void UIShopPackagePopup::awake() {
@@ -278,18 +334,36 @@ void UIShopPackagePopup::awake() {
 }
 
 void UIShopPackagePopup::DrawCell(RowRef<ShopDt> row) {
-    _shopData = std::move(row);
-    const ShopDt& r = *_shopData;
+    offerToPurchasePopup(row);
+    if (!row) return;
     object().setActive(true);
     object().setAsLastSibling();
-    const int picture = std::atoi(r.IconName.c_str());
-    for (size_t i = 0; i < _mainImgList.size(); ++i) lobby::setShown(_mainImgList[i], int(i) == picture);
+    _shopData = std::move(row);
+    const ShopDt& r = *_shopData;
+    BoxIconActive();
+    SettingTextSize();
     lobby::setText(_txtTitle.get(), Global::getText(r.Name));
+    lobby::setText(_txtBtnName.get(), Global::getText(r.Name));
     lobby::setText(_txtBtnPrice.get(), dollars(r.Price));
     const bool onSale = r.SalePrice != 0;
     lobby::setShown(_goSaleImg.get(), onSale);
     lobby::setText(_txtBtnSale.get(), dollars(r.SalePrice));
     shop::drawPackageLines(r, _txtList);
+}
+
+void UIShopPackagePopup::SettingTextSize() {
+    applyLayout(shop::packagePopupLayout(listedRows(_shopData), contentHeight(_rtContent)), _txtList, _vLayout.get(),
+                _icons);
+}
+
+void UIShopPackagePopup::BoxIconActive() {
+    if (!_shopData) return;
+    const int picture = pictureOf(*_shopData);
+    for (size_t i = 0; i < _mainImgList.size(); ++i) {
+        lobby::setShown(_mainImgList[i], static_cast<int>(i) == picture);
+        if (i < _goBoxImg.size()) lobby::setShown(_goBoxImg[i], static_cast<int>(i) == picture);
+    }
+    paintOutline(_outline.get(), *_shopData);
 }
 
 // Paid like every good priced in money: through the purchase popup, which grants the package row by row.
