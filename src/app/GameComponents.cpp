@@ -78,6 +78,7 @@
 #include "services/UIPopupCheckUpdate.h"
 #include "services/checkUpdateScript.h"
 #include "shop/ProductGrants.h"
+#include "shop/UIBoxPackage.h"
 #include "shop/UIPopupAds.h"
 #include "shop/UIPopupFirstReward.h"
 #include "shop/UIPopupShop.h"
@@ -168,6 +169,7 @@ void registerGameComponents() {
     wg::ComponentTypes::add<UIShopBoxCell>("UIShopBoxCell");
     wg::ComponentTypes::add<UIShopPackageCell>("UIShopPackageCell");
     wg::ComponentTypes::add<UIShopPackagePopup>("UIShopPackagePopup");
+    wg::ComponentTypes::add<UIBoxPackage>("UIBoxPackage");
     wg::ComponentTypes::add<UIPopupShop>("UIPopupShop");
     wg::ComponentTypes::add<UIPopupPurchased>("UIPopupPurchased");
     wg::ComponentTypes::add<UIPopupAds>("UIPopupAds");

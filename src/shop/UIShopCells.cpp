@@ -3,6 +3,7 @@
 #include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
 #include "foundation/MGRes.h"
+#include "foundation/PrefabInstance.h"
 #include "foundation/Util.h"
 #include "gamedata/player/UserData.h"
 #include "gamedata/tables/DBLoader.h"
@@ -11,6 +12,7 @@
 #include "services/AdsManager.h"
 #include "shop/PackageLayout.h"
 #include "shop/ProductGrants.h"
+#include "shop/UIBoxPackage.h"
 #include "shop/UIPopupShop.h"
 
 #include "engine/core/Numbers.h"
@@ -18,23 +20,31 @@
 #include <cstdlib>
 #include <fmt/format.h>
 
+namespace shop {
+
+UIPopupShop* purchasePopup() {
+    UIRootLobby* lobbyRoot = GameSceneClass::_gLobbyUiRoot.get();
+    wg::Object* popup = lobbyRoot ? lobbyRoot->_shopPopupObj.get() : nullptr;
+    return popup ? popup->getComponent<UIPopupShop>() : nullptr;
+}
+
+std::string dollars(float amount) { return "$" + wg::formatNumber(amount); }
+
+} // namespace shop
+
 namespace {
+
+using shop::dollars;
+using shop::purchasePopup;
 
 constexpr const char* kKorean = "KOR";
 
 bool has(const ShopDt& row, std::string_view part) { return row.Name.find(part) != std::string::npos; }
 float firstValue(const ShopDt& row) { return row.BasicVal.empty() ? 0.0f : row.BasicVal.front(); }
 std::int32_t wholeValue(const ShopDt& row) { return wg::saturate<std::int32_t>(firstValue(row)); }
-std::string dollars(float amount) { return "$" + wg::formatNumber(amount); }
 
 void setImage(wg::Image* image, const std::string& sprite) {
     if (image && !sprite.empty()) image->setSprite(sprite);
-}
-
-UIPopupShop* purchasePopup() {
-    UIRootLobby* lobbyRoot = GameSceneClass::_gLobbyUiRoot.get();
-    wg::Object* popup = lobbyRoot ? lobbyRoot->_shopPopupObj.get() : nullptr;
-    return popup ? popup->getComponent<UIPopupShop>() : nullptr;
 }
 
 // A good of a limited time reads its duration; one with no end reads "permanent".
@@ -212,11 +222,15 @@ void UIShopBoxCell::Init(RowRef<ShopDt> row) {
     lobby::setText(_txtDesc.get(), Global::getText(fmt::format("SHOP_BOX_{}", itemNo)));
 }
 
-// The box offer itself is the purchase popup, with the box's own name.
+// The box offer is made on first use and kept on the root canvas.
 void UIShopBoxCell::OnClickBuy() {
     if (!_gdeData) return;
     lobby::playSound("fx_click_02");
-    if (UIPopupShop* popup = purchasePopup()) popup->DrawOffer(_gdeData, _txtTitle ? _txtTitle->text() : "");
+    UIBoxPackage* offer = GameSceneClass::_gUIBoxPackage.get();
+    if (!offer)
+        if (wg::Object* made = instantiateOnRootCanvas(ePrefabs::UIBoxPackage))
+            offer = made->getComponent<UIBoxPackage>();
+    if (offer) offer->Init(_gdeData);
 }
 
 void UIShopPackageCell::describe(wg::Describe& d) {

@@ -17,7 +17,13 @@
 #include <cstdint>
 #include <string>
 
+class UIPopupShop;
+
 namespace shop {
+// The lobby's purchase popup, which every good priced in money passes through; none outside the lobby.
+UIPopupShop* purchasePopup();
+// A price in money as the shop writes it.
+std::string dollars(float amount);
 // The item icon of a box; empty while the sprite library has none.
 std::string boxSprite(std::int32_t itemNo);
 // The content line (by the package cell's line kinds) and text of one row of a package; -1 for a row without one.
