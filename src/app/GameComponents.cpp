@@ -87,6 +87,7 @@
 #include "services/UIPopupCheckUpdate.h"
 #include "services/checkUpdateScript.h"
 #include "shop/ProductGrants.h"
+#include "shop/UIBoxPackage.h"
 #include "shop/UIPopupAds.h"
 #include "shop/UIPopupFirstReward.h"
 #include "shop/UIPopupShop.h"
@@ -177,6 +178,7 @@ void registerGameComponents() {
     wg::ComponentTypes::add<UIShopBoxCell>("UIShopBoxCell");
     wg::ComponentTypes::add<UIShopPackageCell>("UIShopPackageCell");
     wg::ComponentTypes::add<UIShopPackagePopup>("UIShopPackagePopup");
+    wg::ComponentTypes::add<UIBoxPackage>("UIBoxPackage");
     wg::ComponentTypes::add<UIPopupShop>("UIPopupShop");
     wg::ComponentTypes::add<UIPopupPurchased>("UIPopupPurchased");
     wg::ComponentTypes::add<UIPopupAds>("UIPopupAds");

@@ -15,3 +15,6 @@ bool hasPrefab(ePrefabs kind);
 const std::string& prefabTemplate(ePrefabs kind);
 // A new instance of the kind's template under `parent` (null: a root of the scene), active as its template says.
 wg::Object& instantiatePrefab(ePrefabs kind, wg::Object* parent = nullptr);
+// A popup made on first use: a new instance of the kind on the root canvas, at its centre and at full scale; null
+// before the scene manager is up.
+wg::Object* instantiateOnRootCanvas(ePrefabs kind);

@@ -1,8 +1,10 @@
 #include "lobby/LobbyShared.h"
 
+#include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
 #include "foundation/MGScene.h"
 #include "foundation/MGSound.h"
+#include "lobby/stages/UIMap.h"
 
 #include "engine/core/Numbers.h"
 #include "engine/scene/Object.h"
@@ -81,6 +83,11 @@ void townBarUnderTopBar() {
     wg::Object* townBar = MGScene::instance()._townSubTs.get();
     wg::Object* topBar = MGScene::topBar();
     if (townBar && topBar) townBar->setSiblingIndex(topBar->siblingIndex());
+}
+
+bool stageMapShown() {
+    UIMap* map = GameSceneClass::_gUIMap.get();
+    return map && map->object().activeInHierarchy();
 }
 
 } // namespace lobby

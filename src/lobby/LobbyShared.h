@@ -45,5 +45,7 @@ namespace lobby {
 // is open, and puts it back just under the top bar when it closes.
 void sendTownBarBehind();
 void townBarUnderTopBar();
+// Whether the stage map is open: popups closed over it leave the top bar behind the map.
+bool stageMapShown();
 
 } // namespace lobby

@@ -16,8 +16,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-#include "lobby/stages/UIMap.h"
-
 namespace {
 // The tower build cost, which a build charges once in wood and once in jewels.
 constexpr int kTowerBuildCostRow = 7;
@@ -85,7 +83,7 @@ void UIPopupNotify::opened() {
 
 void UIPopupNotify::closed() {
     object().setActive(false);
-    if (UIMap* map = GameSceneClass::_gUIMap.get(); map && map->object().activeInHierarchy()) {
+    if (lobby::stageMapShown()) {
         wg::log().debug("notice: closed over the stage map, the top bar keeps its place");
         return;
     }

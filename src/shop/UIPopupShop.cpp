@@ -1,5 +1,6 @@
 #include "shop/UIPopupShop.h"
 
+#include "collection/items/UIItemBoxBoard.h"
 #include "foundation/GameSceneClass.h"
 #include "foundation/MGRes.h"
 #include "foundation/Util.h"
@@ -12,6 +13,8 @@
 #include "shop/ProductGrants.h"
 #include "shop/UIShopBoard.h"
 #include "shop/UIShopCells.h"
+#include "town/UIRootTown.h"
+#include "town/UIRootTownSub.h"
 
 #include "engine/core/Numbers.h"
 
@@ -118,7 +121,16 @@ void UIPopupShop::refreshAfterGrant(std::uint32_t refresh) {
     UIShopBoard* board = UIShopBoard::current.get();
     if (board && (refresh & shop::kRefreshBattleCells)) board->BattleCellCheck();
     if (board && (refresh & shop::kRefreshPackages)) board->PackageCheck();
-    // The town bar and the box board redraw themselves from the saved state each time they are shown.
+    // The town bar stands over the lobby and the box board under the key popup, so both may be in view.
+    UIRootTownSub* townBar = GameSceneClass::_gTownSubUi.get();
+    if (townBar && (refresh & shop::kRefreshTownBuild)) townBar->UpdateBldgIcon();
+    if (refresh & shop::kRefreshTownWorkers) {
+        if (UIRootTown* town = GameSceneClass::_gTownUiRoot.get()) town->SetWorkerSpeedX2();
+        if (townBar) townBar->UpdateWorkerTime();
+    }
+    UIItemBoxBoard* boxes = GameSceneClass::_gUIItemBoxBoard.get();
+    if (boxes && (refresh & shop::kRefreshKeys)) boxes->UpdateKey();
+    if (boxes && (refresh & shop::kRefreshBoxes)) boxes->ResetBox();
 }
 
 void UIPopupShop::OnClickClose() {
@@ -126,7 +138,11 @@ void UIPopupShop::OnClickClose() {
     OnClose();
 }
 
-void UIPopupShop::OnClose() { UIPopup::OnClose(); }
+// Over the stage map the top bar stays behind the map once the purchase is closed.
+void UIPopupShop::OnClose() {
+    UIPopup::OnClose();
+    if (lobby::stageMapShown()) _topUISort = false;
+}
 
 void UIPopupPurchased::describe(wg::Describe& d) {
     UIPopup::describe(d);
@@ -166,5 +182,6 @@ void UIPopupPurchased::DrawUI(const UIPopupShop& shopPopup) {
 
 void UIPopupPurchased::OnClickBtn() {
     lobby::playSound("fx_click_02");
+    if (lobby::stageMapShown()) _topUISort = false;
     OnClose();
 }

@@ -3,13 +3,16 @@
 #include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
 #include "foundation/MGRes.h"
+#include "foundation/PrefabInstance.h"
 #include "foundation/Util.h"
 #include "gamedata/player/UserData.h"
 #include "gamedata/tables/DBLoader.h"
 #include "lobby/LobbyShared.h"
 #include "lobby/UIRootLobby.h"
 #include "services/AdsManager.h"
+#include "shop/PackageLayout.h"
 #include "shop/ProductGrants.h"
+#include "shop/UIBoxPackage.h"
 #include "shop/UIPopupShop.h"
 
 #include "engine/core/Numbers.h"
@@ -17,23 +20,31 @@
 #include <cstdlib>
 #include <fmt/format.h>
 
+namespace shop {
+
+UIPopupShop* purchasePopup() {
+    UIRootLobby* lobbyRoot = GameSceneClass::_gLobbyUiRoot.get();
+    wg::Object* popup = lobbyRoot ? lobbyRoot->_shopPopupObj.get() : nullptr;
+    return popup ? popup->getComponent<UIPopupShop>() : nullptr;
+}
+
+std::string dollars(float amount) { return "$" + wg::formatNumber(amount); }
+
+} // namespace shop
+
 namespace {
+
+using shop::dollars;
+using shop::purchasePopup;
 
 constexpr const char* kKorean = "KOR";
 
 bool has(const ShopDt& row, std::string_view part) { return row.Name.find(part) != std::string::npos; }
 float firstValue(const ShopDt& row) { return row.BasicVal.empty() ? 0.0f : row.BasicVal.front(); }
 std::int32_t wholeValue(const ShopDt& row) { return wg::saturate<std::int32_t>(firstValue(row)); }
-std::string dollars(float amount) { return "$" + wg::formatNumber(amount); }
 
 void setImage(wg::Image* image, const std::string& sprite) {
     if (image && !sprite.empty()) image->setSprite(sprite);
-}
-
-UIPopupShop* purchasePopup() {
-    UIRootLobby* lobbyRoot = GameSceneClass::_gLobbyUiRoot.get();
-    wg::Object* popup = lobbyRoot ? lobbyRoot->_shopPopupObj.get() : nullptr;
-    return popup ? popup->getComponent<UIPopupShop>() : nullptr;
 }
 
 // A good of a limited time reads its duration; one with no end reads "permanent".
@@ -46,6 +57,33 @@ std::string itemName(std::int32_t itemNo) {
     RowRef<ItemDt> item = DBLoader::GetItemData(itemNo);
     if (!item) return {};
     return Util::GetSystemLanguage() == kKorean ? item->NameKor : item->NameEng;
+}
+
+// A package's lines take the height of the layout, and their icons its scale.
+void applyLayout(const shop::PackageLayout& layout, const wg::RefList<wg::Text>& lines, wg::VerticalLayoutGroup* column,
+                 const wg::RefList<wg::Object>& icons) {
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (wg::Text* line = lines[i]) {
+            line->object().setActive(false);
+            if (wg::RectTransform* rect = line->object().rect()) rect->setSize({rect->size().x, layout.lineHeight});
+        }
+    if (column && layout.spacing) column->setSpacing(*layout.spacing);
+    for (size_t i = 0; i < icons.size(); ++i)
+        if (wg::Object* icon = icons[i]) icon->setLocalScale({layout.iconScale, layout.iconScale});
+}
+
+size_t listedRows(const RowRef<ShopDt>& row) { return row ? row->BasicVal.size() : 0; }
+float contentHeight(const wg::Ref<wg::RectTransform>& content) { return content ? content->size().y : 0; }
+int pictureOf(const ShopDt& row) { return std::atoi(row.IconName.c_str()); }
+
+void paintOutline(wg::Image* outline, const ShopDt& row) {
+    if (std::optional<wg::Color> colour = shop::packageOutline(pictureOf(row)); outline && colour)
+        outline->setColor(*colour);
+}
+
+// Every package drawn or offered becomes the purchase popup's row, so that the confirmation shows it.
+void offerToPurchasePopup(const RowRef<ShopDt>& row) {
+    if (UIPopupShop* popup = purchasePopup()) popup->_shopData = row;
 }
 
 } // namespace
@@ -184,11 +222,15 @@ void UIShopBoxCell::Init(RowRef<ShopDt> row) {
     lobby::setText(_txtDesc.get(), Global::getText(fmt::format("SHOP_BOX_{}", itemNo)));
 }
 
-// The box offer itself is the purchase popup, with the box's own name.
+// The box offer is made on first use and kept on the root canvas.
 void UIShopBoxCell::OnClickBuy() {
     if (!_gdeData) return;
     lobby::playSound("fx_click_02");
-    if (UIPopupShop* popup = purchasePopup()) popup->DrawOffer(_gdeData, _txtTitle ? _txtTitle->text() : "");
+    UIBoxPackage* offer = GameSceneClass::_gUIBoxPackage.get();
+    if (!offer)
+        if (wg::Object* made = instantiateOnRootCanvas(ePrefabs::UIBoxPackage))
+            offer = made->getComponent<UIBoxPackage>();
+    if (offer) offer->Init(_gdeData);
 }
 
 void UIShopPackageCell::describe(wg::Describe& d) {
@@ -199,6 +241,12 @@ void UIShopPackageCell::describe(wg::Describe& d) {
     d.ref("_goSaleImg", _goSaleImg);
     d.refs("_goBoxImg", _goBoxImg);
     d.ref("_btnBuy", _btnBuy);
+    d.refs("_icons", _icons);
+    d.ref("_rtContent", _rtContent);
+    d.ref("_vLayout", _vLayout);
+    d.ref("_outline", _outline);
+    d.ref("_txtComplte", _txtComplte);
+    d.ref("_goComplete", _goComplete);
 }
 
 namespace shop {
@@ -232,14 +280,16 @@ void drawPackageLines(const ShopDt& package, const wg::RefList<wg::Text>& lines)
 } // namespace shop
 
 void UIShopPackageCell::DrawCell(RowRef<ShopDt> row) {
+    offerToPurchasePopup(row);
     _shopData = std::move(row);
+    if (!_shopData) return;
     const ShopDt& r = *_shopData;
     if (wg::Button* buy = _btnBuy.get()) {
         buy->onClick.clearListeners();
         buy->onClick.add(this, [this] { OnClickBuy(); });
     }
-    const int picture = std::atoi(r.IconName.c_str());
-    for (size_t i = 0; i < _goBoxImg.size(); ++i) lobby::setShown(_goBoxImg[i], int(i) == picture);
+    BoxIconActive();
+    SettingTextSize();
     lobby::setText(_txtBtnName.get(), Global::getText(r.Name));
     lobby::setText(_txtBtnPrice.get(), dollars(r.Price));
     const bool onSale = r.SalePrice != 0;
@@ -247,6 +297,20 @@ void UIShopPackageCell::DrawCell(RowRef<ShopDt> row) {
     if (wg::Text* sale = _txtBtnSale.get()) sale->object().setActive(onSale);
     lobby::setText(_txtBtnSale.get(), dollars(r.SalePrice));
     shop::drawPackageLines(r, _txtList);
+}
+
+void UIShopPackageCell::SettingTextSize() {
+    applyLayout(shop::packageCellLayout(listedRows(_shopData), contentHeight(_rtContent)), _txtList, _vLayout.get(),
+                _icons);
+}
+
+// Only the package's own picture is switched on: the template decides which of the others show.
+void UIShopPackageCell::BoxIconActive() {
+    if (!_shopData) return;
+    const int picture = pictureOf(*_shopData);
+    if (picture >= 0 && static_cast<size_t>(picture) < _goBoxImg.size())
+        lobby::setShown(_goBoxImg[static_cast<size_t>(picture)], true);
+    paintOutline(_outline.get(), *_shopData);
 }
 
 // The package's detail popup where there is one; the purchase popup at once otherwise.
@@ -266,6 +330,12 @@ void UIShopPackagePopup::describe(wg::Describe& d) {
     d.ref("_txtTitle", _txtTitle);
     d.ref("_goSaleImg", _goSaleImg);
     d.ref("_btnBuy", _btnBuy);
+    d.refs("_goBoxImg", _goBoxImg);
+    d.refs("_icons", _icons);
+    d.ref("_rtContent", _rtContent);
+    d.ref("_vLayout", _vLayout);
+    d.ref("_outline", _outline);
+    d.ref("_txtBtnName", _txtBtnName);
 }
 
 void UIShopPackagePopup::awake() {
@@ -278,18 +348,36 @@ void UIShopPackagePopup::awake() {
 }
 
 void UIShopPackagePopup::DrawCell(RowRef<ShopDt> row) {
-    _shopData = std::move(row);
-    const ShopDt& r = *_shopData;
+    offerToPurchasePopup(row);
+    if (!row) return;
     object().setActive(true);
     object().setAsLastSibling();
-    const int picture = std::atoi(r.IconName.c_str());
-    for (size_t i = 0; i < _mainImgList.size(); ++i) lobby::setShown(_mainImgList[i], int(i) == picture);
+    _shopData = std::move(row);
+    const ShopDt& r = *_shopData;
+    BoxIconActive();
+    SettingTextSize();
     lobby::setText(_txtTitle.get(), Global::getText(r.Name));
+    lobby::setText(_txtBtnName.get(), Global::getText(r.Name));
     lobby::setText(_txtBtnPrice.get(), dollars(r.Price));
     const bool onSale = r.SalePrice != 0;
     lobby::setShown(_goSaleImg.get(), onSale);
     lobby::setText(_txtBtnSale.get(), dollars(r.SalePrice));
     shop::drawPackageLines(r, _txtList);
+}
+
+void UIShopPackagePopup::SettingTextSize() {
+    applyLayout(shop::packagePopupLayout(listedRows(_shopData), contentHeight(_rtContent)), _txtList, _vLayout.get(),
+                _icons);
+}
+
+void UIShopPackagePopup::BoxIconActive() {
+    if (!_shopData) return;
+    const int picture = pictureOf(*_shopData);
+    for (size_t i = 0; i < _mainImgList.size(); ++i) {
+        lobby::setShown(_mainImgList[i], static_cast<int>(i) == picture);
+        if (i < _goBoxImg.size()) lobby::setShown(_goBoxImg[i], static_cast<int>(i) == picture);
+    }
+    paintOutline(_outline.get(), *_shopData);
 }
 
 // Paid like every good priced in money: through the purchase popup, which grants the package row by row.

@@ -8,6 +8,8 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "gamedata/tables/EconomyRecords.h"
 #include "gamedata/tables/TableRow.h"
@@ -15,7 +17,13 @@
 #include <cstdint>
 #include <string>
 
+class UIPopupShop;
+
 namespace shop {
+// The lobby's purchase popup, which every good priced in money passes through; none outside the lobby.
+UIPopupShop* purchasePopup();
+// A price in money as the shop writes it.
+std::string dollars(float amount);
 // The item icon of a box; empty while the sprite library has none.
 std::string boxSprite(std::int32_t itemNo);
 // The content line (by the package cell's line kinds) and text of one row of a package; -1 for a row without one.
@@ -66,11 +74,17 @@ public:
     void describe(wg::Describe& d) override;
     void DrawCell(RowRef<ShopDt> row);
     void OnClickBuy();
+    void SettingTextSize();
+    void BoxIconActive();
+    void BuyCheck() {} // a package stays on sale after it was bought
 
     wg::RefList<wg::Text> _txtList;
-    wg::Ref<wg::Text> _txtBtnPrice, _txtBtnName, _txtBtnSale;
-    wg::Ref<wg::Object> _goSaleImg;
-    wg::RefList<wg::Object> _goBoxImg;
+    wg::Ref<wg::Text> _txtBtnPrice, _txtBtnName, _txtBtnSale, _txtComplte;
+    wg::Ref<wg::Object> _goSaleImg, _goComplete;
+    wg::RefList<wg::Object> _goBoxImg, _icons;
+    wg::Ref<wg::RectTransform> _rtContent;
+    wg::Ref<wg::VerticalLayoutGroup> _vLayout;
+    wg::Ref<wg::Image> _outline;
     wg::Ref<wg::Button> _btnBuy;
     RowRef<ShopDt> _shopData;
 };
@@ -81,11 +95,16 @@ public:
     void describe(wg::Describe& d) override;
     void DrawCell(RowRef<ShopDt> row);
     void OnClickBuy();
+    void SettingTextSize();
+    void BoxIconActive();
 
     wg::RefList<wg::Text> _txtList;
-    wg::RefList<wg::Object> _mainImgList;
-    wg::Ref<wg::Text> _txtBtnPrice, _txtBtnSale, _txtTitle;
+    wg::RefList<wg::Object> _mainImgList, _goBoxImg, _icons;
+    wg::Ref<wg::Text> _txtBtnPrice, _txtBtnName, _txtBtnSale, _txtTitle;
     wg::Ref<wg::Object> _goSaleImg;
+    wg::Ref<wg::RectTransform> _rtContent;
+    wg::Ref<wg::VerticalLayoutGroup> _vLayout;
+    wg::Ref<wg::Image> _outline;
     wg::Ref<wg::Button> _btnBuy;
     RowRef<ShopDt> _shopData;
 

@@ -2,16 +2,19 @@
 // the four tabs, one list shown at a time, owned marks after a permanent good, and a payment that grants only
 // when it is confirmed.
 #include "app/Game.h"
+#include "collection/items/UIItemBoxBoard.h"
 #include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
 #include "foundation/UIGameAwake.h"
 #include "gamedata/player/PlayerPrefEx.h"
 #include "gamedata/player/UserData.h"
+#include "gamedata/player/UserItemData.h"
 #include "gamedata/tables/DBLoader.h"
 #include "lobby/UIRootLobby.h"
 #include "shop/UIPopupShop.h"
 #include "shop/UIShopBoard.h"
 #include "shop/UIShopCells.h"
+#include "town/UIRootTownSub.h"
 
 #include "engine/TempFolder.h"
 #include "engine/platform/App.h"
@@ -114,6 +117,33 @@ TEST_F(ShopBoardTest, ACancelledPaymentGrantsNothingAndAConfirmedOneGrantsOnce) 
     EXPECT_EQ(UserData::_myRealGold, gold + 20000);
     EXPECT_EQ(PlayerPrefEx::getInt("_payCount"), 1);
     EXPECT_FALSE(made.activeSelf());
+}
+
+// The town bar stands over the lobby and the box board under the key popup: a purchase redraws them at once.
+TEST_F(ShopBoardTest, APurchaseRedrawsTheTownBarAndTheBoxBoardInView) {
+    UIPopupShop* popup = purchasePopup();
+    UIRootTownSub* townBar = GameSceneClass::_gTownSubUi.get();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(townBar, nullptr);
+    Object* items = GameSceneClass::_gLobbyUiRoot->object().find("MainFrame/Boards/Items");
+    ASSERT_NE(items, nullptr);
+    items->setActive(true);
+    UIItemBoxBoard* boxBoard = items->getComponentInChildren<UIItemBoxBoard>(true);
+    ASSERT_NE(boxBoard, nullptr);
+    for (Object* o = &boxBoard->object(); o != items; o = o->parent()) o->setActive(true);
+    app->frame(App::kStepSeconds);
+    const size_t boxRows = boxBoard->_scrollContent->children().size();
+
+    for (const char* name : {"work_1", "bldg_1", "key_1", "box_1", "box_1", "box_1", "box_1"}) {
+        popup->DrawUI(DBLoader::GetShopData(std::string_view{name}));
+        popup->OnClickBuyBtn();
+    }
+    EXPECT_TRUE(townBar->_goWorkerSpeed->activeSelf());
+    EXPECT_FALSE(townBar->_txtTime->text().empty());
+    EXPECT_TRUE(townBar->_goBldgIcon->activeSelf());
+    EXPECT_NE(boxBoard->txtKeyCnt()->text().find(std::to_string(UserItemData::_keyCnt)), std::string::npos);
+    // Four new boxes need a new row of three.
+    EXPECT_GT(boxBoard->_scrollContent->children().size(), boxRows);
 }
 
 TEST(ShopPopupIcon, TheLastMatchingNameWinsAndAnUnknownNameKeepsTheIcon) {

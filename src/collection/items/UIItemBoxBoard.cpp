@@ -130,12 +130,9 @@ void UIItemBoxBoard::OnClickKeyAdd() {
 
 void UIItemBoxBoard::OnClickStorageAdd() {
     UIBoxStoragePopup* popup = GameSceneClass::_gUIBoxStoragePopup.get();
-    if (!popup && hasPrefab(ePrefabs::UIBoxStoragePopup) && MGScene::exists()) {
-        wg::Object& made = instantiatePrefab(ePrefabs::UIBoxStoragePopup, MGScene::instance().getRootTransform());
-        made.setLocalPosition(wg::Vec3{0, 0, 0});
-        made.setLocalScale({1, 1});
-        popup = made.getComponent<UIBoxStoragePopup>();
-    }
+    if (!popup && hasPrefab(ePrefabs::UIBoxStoragePopup))
+        if (wg::Object* made = instantiateOnRootCanvas(ePrefabs::UIBoxStoragePopup))
+            popup = made->getComponent<UIBoxStoragePopup>();
     if (popup) {
         popup->object().setActive(true);
         popup->object().setAsLastSibling();
