@@ -61,6 +61,7 @@
 #include "lobby/UILobbyTab.h"
 #include "lobby/UIPopupNotify.h"
 #include "lobby/UIPopupQuit.h"
+#include "lobby/UIPopupReturn.h"
 #include "lobby/UIRootLoading.h"
 #include "lobby/UIRootLobby.h"
 #include "lobby/UIRootMainMenu.h"
@@ -147,6 +148,7 @@ void registerGameComponents() {
     wg::ComponentTypes::add<UIRootMainMenu>("UIRootMainMenu");
     wg::ComponentTypes::add<UIRootLoading>("UIRootLoading");
     wg::ComponentTypes::add<UIPopupQuit>("UIPopupQuit");
+    wg::ComponentTypes::add<UIPopupReturn>("UIPopupReturn");
     wg::ComponentTypes::add<UIRootLobby>("UIRootLobby");
     wg::ComponentTypes::add<UIRootTopBar>("UIRootTopBar");
     wg::ComponentTypes::add<UICastleBoard>("UICastleBoard");
