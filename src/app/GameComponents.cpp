@@ -62,11 +62,13 @@
 #include "lobby/UIPopupNotify.h"
 #include "lobby/UIPopupQuit.h"
 #include "lobby/UIPopupReturn.h"
+#include "lobby/UIPopupSetting.h"
 #include "lobby/UIRootLoading.h"
 #include "lobby/UIRootLobby.h"
 #include "lobby/UIRootMainMenu.h"
 #include "lobby/UIRootTitle.h"
 #include "lobby/UIRootTopBar.h"
+#include "lobby/UIShowOption.h"
 #include "services/AdNetworkManager.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
@@ -149,6 +151,8 @@ void registerGameComponents() {
     wg::ComponentTypes::add<UIRootLoading>("UIRootLoading");
     wg::ComponentTypes::add<UIPopupQuit>("UIPopupQuit");
     wg::ComponentTypes::add<UIPopupReturn>("UIPopupReturn");
+    wg::ComponentTypes::add<UIPopupSetting>("UIPopupSetting");
+    wg::ComponentTypes::add<UIShowOption>("UIShowOption");
     wg::ComponentTypes::add<UIRootLobby>("UIRootLobby");
     wg::ComponentTypes::add<UIRootTopBar>("UIRootTopBar");
     wg::ComponentTypes::add<UICastleBoard>("UICastleBoard");
