@@ -106,14 +106,15 @@ void UIPopupReturn::lockOpen() {
         if (button) button->setInteractable(false);
 }
 
+// Real time: the fade belongs to the interface, and a time scale left at 0 must not hold the return forever.
 wg::Routine UIPopupReturn::FadeOut() {
     wg::Image* panel = Global::_blackPannel.get();
     if (panel) panel->object().setAsLastSibling();
     float alpha = 0;
     for (bool last = false; !last;) {
         last = alpha >= 1;
-        if (!last) alpha += wg::Time::delta();
-        co_await wg::seconds(kFadeStepSeconds);
+        if (!last) alpha += wg::Time::unscaledDelta();
+        co_await wg::realSeconds(kFadeStepSeconds);
         if (wg::Image* black = Global::_blackPannel.get()) black->setAlpha(std::clamp(alpha, 0.0f, 1.0f));
         co_await wg::nextFrame();
     }

@@ -16,6 +16,7 @@
 namespace wg {
 class Button;
 class Image;
+class InputField;
 class Object;
 class RectTransform;
 class SkeletonGraphic;
@@ -131,6 +132,13 @@ public:
     void OnClickBoss();
     void TownLocalPushCheck();
     void OnClaimPrizeTimedRewards(std::int32_t index);
+    // The developer panel of test builds, each with the number typed in `_testCntInput`.
+    void btnClickGold();
+    void btnClickRes();
+    void btnClickStone();
+    void btnClickKey();
+    void btnClickStamina();
+    void DeleteSaveData();
     void CheckPolicyPopup() {}
     void GetMyPlayerPrefData() {}
 
@@ -181,6 +189,7 @@ public:
     wg::Ref<wg::Object> _btnIfLock, _btnIfNew, _btnChampLock, _btnChampNew;
     wg::Ref<wg::Object> _tabContent;
     wg::Ref<wg::Object> _waveTestObj;
+    wg::Ref<wg::InputField> _testCntInput;
 
 protected:
     void awake() override;

@@ -3,6 +3,9 @@
 #include "foundation/GameSceneClass.h"
 #include "gamedata/tables/DBLoader.h"
 #include "services/NetworkEntityData.h"
+#include "services/ServiceEnv.h"
+
+#include "engine/platform/Settings.h"
 
 const std::string& MGNetwork::serverFor(const std::string& buildType) {
     NetworkEntityData::Init();
@@ -15,5 +18,7 @@ void MGNetwork::awake() {
     DBLoader::Init();
     DBLoader::Load(kMainDataSet, dataFolder);
     DBLoader::Load(kRelicDataSet, dataFolder);
+    if (std::string buildType = ServiceEnv::settings().getString(kBuildTypeKey); !buildType.empty())
+        DBLoader::setBuildType(buildType);
     ServerURL = serverFor(DBLoader::gameVersion().BuildType);
 }

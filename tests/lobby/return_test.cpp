@@ -17,6 +17,7 @@
 
 #include "foundation/GameAppFixture.h"
 
+#include "engine/core/Time.h"
 #include "engine/scene/Object.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,7 @@ TEST(InfinityIndex, FollowsTheWaveLessTheOffsetAndNeverFallsBelowTheFirst) {
 
 struct ReturnTest : GameAppTest {
     ReturnTest() {
+        wg::Time::setTimeScale(1); // the lobby's speed, whatever a test before left
         startApp(1);
         EXPECT_TRUE(until([] { return GameSceneClass::_gLobbyUiRoot.get() != nullptr; }, 30));
         if (wg::Object* gift = lobby().firstRewardPopupObj.get()) gift->setActive(false);
@@ -73,8 +75,9 @@ struct ReturnTest : GameAppTest {
         UserData::_myRealEnhanceStone = 100;
     }
     // Frames until the lobby has been built anew, through the loading screen.
-    bool lobbyRebuilt(const UIRootLobby* old) {
-        return until([old] { return GameSceneClass::_gLobbyUiRoot && GameSceneClass::_gLobbyUiRoot.get() != old; }, 20);
+    // The old lobby is known by a weak handle, as the new one may stand at the same address.
+    bool lobbyRebuilt(const wg::Weak<UIRootLobby>& old) {
+        return until([&old] { return !old.get() && GameSceneClass::_gLobbyUiRoot; }, 20);
     }
 };
 
@@ -131,7 +134,7 @@ TEST_F(ReturnTest, ThePopupShowsThePayAndPaysOneReturnHoweverOftenItIsPressed) {
     EXPECT_EQ(shown._txtDesc->text(), "1");
     EXPECT_EQ(shown._adsReturnCntText->text(), std::to_string(UserData::_AdsReturnCnt));
 
-    const UIRootLobby* old = &lobby();
+    wg::Weak<UIRootLobby> old(&lobby());
     shown.btnReturn();
     shown.btnReturn();
     shown.rewardDone();
