@@ -199,7 +199,8 @@ protected:
 
 private:
     // Definitions are spread over UIRootLobby.cpp (screen, tabs, frame), UIRootLobbyCommands.cpp (the buttons and
-    // the tower deck), UIRootLobbyGate.cpp (the gate) and UIRootLobbyData.cpp (cards, faces, badges, unlocks).
+    // the tower deck), UIRootLobbyGate.cpp (the gate), UIRootLobbyData.cpp (cards, faces, badges, unlocks) and
+    // UIRootLobbyTest.cpp (the developer panel).
     void bindCloseCatchers();
     void bindTabs();
     void bindButtons();
