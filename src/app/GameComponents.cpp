@@ -61,11 +61,14 @@
 #include "lobby/UILobbyTab.h"
 #include "lobby/UIPopupNotify.h"
 #include "lobby/UIPopupQuit.h"
+#include "lobby/UIPopupReturn.h"
+#include "lobby/UIPopupSetting.h"
 #include "lobby/UIRootLoading.h"
 #include "lobby/UIRootLobby.h"
 #include "lobby/UIRootMainMenu.h"
 #include "lobby/UIRootTitle.h"
 #include "lobby/UIRootTopBar.h"
+#include "lobby/UIShowOption.h"
 #include "lobby/modes/UIBossPopup.h"
 #include "lobby/modes/UIInfinityPopup.h"
 #include "lobby/stages/UIMap.h"
@@ -157,6 +160,9 @@ void registerGameComponents() {
     wg::ComponentTypes::add<UIRootMainMenu>("UIRootMainMenu");
     wg::ComponentTypes::add<UIRootLoading>("UIRootLoading");
     wg::ComponentTypes::add<UIPopupQuit>("UIPopupQuit");
+    wg::ComponentTypes::add<UIPopupReturn>("UIPopupReturn");
+    wg::ComponentTypes::add<UIPopupSetting>("UIPopupSetting");
+    wg::ComponentTypes::add<UIShowOption>("UIShowOption");
     wg::ComponentTypes::add<UIRootLobby>("UIRootLobby");
     wg::ComponentTypes::add<UIRootTopBar>("UIRootTopBar");
     wg::ComponentTypes::add<UICastleBoard>("UICastleBoard");

@@ -24,6 +24,7 @@
 #include "engine/scene/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -145,6 +146,13 @@ void UIRootLobby::describe(wg::Describe& d) {
     d.ref("_btnChampNew", _btnChampNew);
     d.ref("_tabContent", _tabContent);
     d.ref("_waveTestObj", _waveTestObj);
+    d.ref("_testCntInput", _testCntInput);
+    d.action("btnClickGold", [this] { btnClickGold(); });
+    d.action("btnClickRes", [this] { btnClickRes(); });
+    d.action("btnClickStone", [this] { btnClickStone(); });
+    d.action("btnClickKey", [this] { btnClickKey(); });
+    d.action("btnClickStamina", [this] { btnClickStamina(); });
+    d.action("DeleteSaveData", [this] { DeleteSaveData(); });
     d.action("PlayClickSound", [this] { PlayClickSound(); });
     d.action("ShowComingSoon", [this] { ShowComingSoon(); });
     d.action("ShowCastleLvUp", [this] { ShowCastleLvUp(); });

@@ -16,6 +16,7 @@
 namespace wg {
 class Button;
 class Image;
+class InputField;
 class Object;
 class RectTransform;
 class SkeletonGraphic;
@@ -133,6 +134,13 @@ public:
     void createMapTutorial(eMapTutorial type);
     void TownLocalPushCheck();
     void OnClaimPrizeTimedRewards(std::int32_t index);
+    // The developer panel of test builds, each with the number typed in `_testCntInput`.
+    void btnClickGold();
+    void btnClickRes();
+    void btnClickStone();
+    void btnClickKey();
+    void btnClickStamina();
+    void DeleteSaveData();
     void CheckPolicyPopup() {}
     void GetMyPlayerPrefData() {}
 
@@ -183,6 +191,7 @@ public:
     wg::Ref<wg::Object> _btnIfLock, _btnIfNew, _btnChampLock, _btnChampNew;
     wg::Ref<wg::Object> _tabContent;
     wg::Ref<wg::Object> _waveTestObj;
+    wg::Ref<wg::InputField> _testCntInput;
 
 protected:
     void awake() override;
@@ -192,7 +201,8 @@ protected:
 
 private:
     // Definitions are spread over UIRootLobby.cpp (screen, tabs, frame), UIRootLobbyCommands.cpp (the buttons and
-    // the tower deck), UIRootLobbyGate.cpp (the gate) and UIRootLobbyData.cpp (cards, faces, badges, unlocks).
+    // the tower deck), UIRootLobbyGate.cpp (the gate), UIRootLobbyData.cpp (cards, faces, badges, unlocks) and
+    // UIRootLobbyTest.cpp (the developer panel).
     void bindCloseCatchers();
     void bindTabs();
     void bindButtons();

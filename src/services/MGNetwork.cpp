@@ -14,6 +14,7 @@
 #include "services/UIServicePopups.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Settings.h"
 #include "engine/scene/Object.h"
 
 #include <array>
@@ -53,6 +54,8 @@ void MGNetwork::awake() {
     DBLoader::Init();
     DBLoader::Load(kMainDataSet, dataFolder);
     DBLoader::Load(kRelicDataSet, dataFolder);
+    if (std::string buildType = ServiceEnv::settings().getString(kBuildTypeKey); !buildType.empty())
+        DBLoader::setBuildType(buildType);
     ServerURL = serverFor(DBLoader::gameVersion().BuildType);
 }
 

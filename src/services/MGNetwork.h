@@ -56,6 +56,8 @@ public:
     static constexpr const char* kRelicDataSet = "relic";
     static constexpr const char* kTestBuild = "TEST";
     static constexpr const char* kFormField = "commands";
+    // The setting that makes this run a test or a live build over the data's build type; empty keeps the data's.
+    static constexpr const char* kBuildTypeKey = "build.type";
 
     // Where the data sets lie; empty: the content's data folder (tests point elsewhere).
     static inline std::filesystem::path dataFolder;

@@ -129,6 +129,12 @@ void DBLoader::Load(std::string_view dataSetName, const std::filesystem::path& d
     eachTable(current(), loaded, [](auto& to, auto& more) { append(to, more); });
 }
 
+void DBLoader::setBuildType(const std::string& buildType) {
+    std::vector<GameVersionDt> rows = *current().gameVersion.rows;
+    for (GameVersionDt& row : rows) row.BuildType = buildType;
+    current().gameVersion.rows = std::make_shared<const std::vector<GameVersionDt>>(std::move(rows));
+}
+
 const std::vector<GameVersionDt>& DBLoader::gameVersionDts() { return *current().gameVersion.rows; }
 const std::vector<LayerDt>& DBLoader::layerDts() { return *current().layer.rows; }
 const std::vector<BonusWPDt>& DBLoader::bonusWPDts() { return *current().bonusWP.rows; }

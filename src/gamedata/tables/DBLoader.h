@@ -22,6 +22,9 @@ public:
     // Appends the rows of the data set `dataSetName` to every list, in table order. `dataFolder` holds the sets;
     // empty means the content's `data` folder. A missing file or bad data stops with `file:line: what`.
     static void Load(std::string_view dataSetName, const std::filesystem::path& dataFolder = {});
+    // Makes the loaded game-version rows read this build type ("TEST" or "LIVE"): a deployment's settings decide
+    // whether the game is a test build, whatever the shipped data says.
+    static void setBuildType(const std::string& buildType);
 
     // The whole lists, in table order.
     static const std::vector<GameVersionDt>& gameVersionDts();

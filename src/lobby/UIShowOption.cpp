@@ -1,0 +1,147 @@
+#include "lobby/UIShowOption.h"
+
+#include "foundation/BundleVersion.h"
+#include "foundation/Environments.h"
+#include "foundation/GameSceneClass.h"
+#include "foundation/MGScene.h"
+#include "foundation/MGSound.h"
+#include "foundation/TextLoader.h"
+#include "foundation/Util.h"
+#include "gamedata/player/PlayerPrefEx.h"
+#include "gamedata/tables/DBLoader.h"
+#include "gamedata/tables/EconomyRecords.h"
+#include "lobby/LobbyShared.h"
+#include "lobby/NamedButtons.h"
+#include "services/ServiceEnv.h"
+#include "services/UIPopupCheckUpdate.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Links.h"
+#include "engine/platform/Settings.h"
+#include "engine/scene/Object.h"
+
+#if __has_include("services/UIServicePopups.h")
+#include "services/UIServicePopups.h"
+#define WG_OPTION_HAS_SERVER_NOTICE 1
+#endif
+
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kBgmName = "BgmButton", kEffName = "EffButton", kRateName = "RateusButton",
+                           kNoticeName = "NoticeButton", kForumName = "CafeButton", kMailName = "QuestionButton",
+                           kCloseName = "ButtonClose", kEnglishName = "EnglishButton", kKoreanName = "KoreanButton";
+constexpr const char* kBattleMusic = "BGM_Battle";
+constexpr const char* kLobbyMusic = "BGM_Lobby";
+constexpr const char* kEffectsOnSound = "effect_etc_summon";
+constexpr std::int32_t kOn = 1, kOff = 0;
+
+MGSound* sound() { return MGSound::exists() ? &MGSound::instance() : nullptr; }
+
+} // namespace
+
+void UIShowOption::describe(wg::Describe& d) {
+    UIPopup::describe(d);
+    d.refs("_myButtons", _myButtons);
+    d.ref("_bgmImg", _bgmImg);
+    d.ref("effImg", effImg);
+    d.ref("_engMark", _engMark);
+    d.ref("_korMark", _korMark);
+    d.ref("_GameVersionText", _GameVersionText);
+}
+
+void UIShowOption::awake() {
+    UIPopup::awake();
+    _mySb.clear();
+    _sb.clear();
+    lobby::bindNamedButtons(_myButtons, this, [this](wg::Object& pressed) { btnClick(pressed); });
+}
+
+void UIShowOption::onEnable() {
+    UIPopup::onEnable();
+    lobby::setShown(_bgmImg.get(), Environments::_bgmOn != kOn);
+    lobby::setShown(effImg.get(), Environments::_effOn != kOn);
+    showLanguageMarks();
+    _sb = kVersionPrefix + DBLoader::gameVersion().GameVer;
+    lobby::setText(_GameVersionText.get(), _sb);
+    if (wg::Object* bar = MGScene::topBar()) bar->setAsLastSibling();
+}
+
+void UIShowOption::btnClick(wg::Object& pressed) {
+    const std::string& name = pressed.name();
+    if (name == kBgmName) {
+        switchMusic();
+    } else if (name == kEffName) {
+        switchEffects();
+    } else if (name == kRateName) {
+        leaveFor(storePage());
+    } else if (name == kNoticeName) {
+#ifdef WG_OPTION_HAS_SERVER_NOTICE
+        if (UIServerNotiPopup* notice = GameSceneClass::_gUIServerNotiPopup.get()) notice->Init(true);
+#endif
+    } else if (name == kForumName) {
+        leaveFor(ServiceEnv::settings().getString(kForumPageKey));
+    } else if (name == kMailName) {
+        Util::SendMailEvent(false);
+        object().setActive(false);
+    } else if (name == kCloseName) {
+        OnClose();
+    } else if (name == kEnglishName || name == kKoreanName) {
+        chooseLanguage(name == kKoreanName);
+    }
+}
+
+std::string UIShowOption::storePage() {
+    std::string page =
+        ServiceEnv::url(ServiceEnv::settings().getString(kStoreHostKey), "https", UIPopupCheckUpdate::kStorePagePath);
+    return page.empty() ? page : page + std::string(BundleVersion::bundleid);
+}
+
+void UIShowOption::switchMusic() {
+    bool turnOn = Environments::_bgmOn != kOn;
+    Environments::_bgmOn = turnOn ? kOn : kOff;
+    lobby::setShown(_bgmImg.get(), !turnOn);
+    if (MGSound* player = sound()) {
+        if (!turnOn) {
+            player->stopBgm();
+        } else {
+            bool battle = MGScene::exists() && MGScene::instance()._curScene == eSceneName::Game;
+            player->playBgm(battle ? kBattleMusic : kLobbyMusic);
+        }
+    }
+    PlayerPrefEx::setInt(MGSound::kBgmOnKey, Environments::_bgmOn);
+}
+
+void UIShowOption::switchEffects() {
+    bool turnOn = Environments::_effOn != kOn;
+    Environments::_effOn = turnOn ? kOn : kOff;
+    lobby::setShown(effImg.get(), !turnOn);
+    if (turnOn)
+        if (MGSound* player = sound()) player->playEff(kEffectsOnSound);
+    PlayerPrefEx::setInt(MGSound::kEffOnKey, Environments::_effOn);
+}
+
+// The labels that name a text follow at once; the texts that screens write themselves follow when the lobby is
+// built again in the new language.
+void UIShowOption::chooseLanguage(bool korean) {
+    if (TextLoader::isKorean() == korean) return;
+    TextLoader::choose(korean);
+    showLanguageMarks();
+    if (MGScene::exists() && MGScene::instance()._curScene == eSceneName::Lobby)
+        MGScene::instance().changeSceneWithLoading(eSceneName::Lobby);
+}
+
+void UIShowOption::showLanguageMarks() {
+    bool korean = TextLoader::isKorean();
+    lobby::setShown(_engMark.get(), !korean);
+    lobby::setShown(_korMark.get(), korean);
+}
+
+void UIShowOption::leaveFor(const std::string& address) {
+    if (address.empty())
+        wg::log().warn("options: no address is set for this button");
+    else
+        wg::links::open(address);
+    object().setActive(false);
+}
