@@ -44,6 +44,12 @@ for k in 0 1 2 3 4 5; do
   if [ "$(value "$work/t" _towerTutorial)" = 0 ]; then again=("$here/tower.play"); else again=("$here/decline-ads.play"); fi
   play "$work/t" "$work/t.log" "${again[@]}" "$here/play-on.play" || fail "tower tutorial broken off at step $k"
 done
+# With the build's wood and jewels spent elsewhere, the tutorial builds nothing and ends without a card.
+keep tower0 t
+sqlite3 "$work/t/save.sqlite" "UPDATE prefs SET value = 0 WHERE key IN ('_myWood', '_myJewel')"
+play "$work/t" "$work/t.log" "$here/tower-unpaid.play" "$here/play-on.play" ||
+  fail "the tower tutorial with no means to build"
+[ "$(value "$work/t" _towerTutorial)" = 1 ] || fail "the unpaid build did not count as the tutorial seen"
 for k in 0 1 2 3 4 5; do
   keep items0 t; play "$work/t" "$work/t.log" "$here/decline-ads.play" "$here/to-items.play" "$(upto "$here/items.play" $k)" ||
     fail "item tutorial to step $k"
