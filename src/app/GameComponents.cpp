@@ -38,8 +38,10 @@
 #include "collection/items/UIItemCell.h"
 #include "collection/items/UIItemInfoPopup.h"
 #include "collection/items/UIItemRemovePopup.h"
+#include "collection/items/UIItemTutorial.h"
 #include "collection/items/UIStorageSlotAdd.h"
 #include "collection/towers/TowerScreens.h"
+#include "collection/towers/UITowerTutorial.h"
 #include "engine/scene/ComponentTypes.h"
 #include "foundation/CMDontDestroyOnLoad.h"
 #include "foundation/ChangeSceneAsync.h"
@@ -107,6 +109,7 @@
 #include "town/UITownRewardPopup.h"
 #include "town/UITownSidePopup.h"
 #include "town/UITownSlot.h"
+#include "town/UITownTutorial.h"
 #include "town/Wolf.h"
 #include "town/Worker.h"
 #include "units/UnitKinds.h"
@@ -279,6 +282,10 @@ void registerGameComponents() {
     registerServiceScreenComponents();
     // The shop's day check of advertisement caps runs when the game's clock is first set.
     shop::installDailyAdCheck();
+    // The tutorials of the towers, the items and the town.
+    wg::ComponentTypes::add<UITowerTutorial>("UITowerTutorial");
+    wg::ComponentTypes::add<UIItemTutorial>("UIItemTutorial");
+    wg::ComponentTypes::add<UITownTutorial>("UITownTutorial");
 }
 
 } // namespace game

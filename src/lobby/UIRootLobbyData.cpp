@@ -40,6 +40,8 @@
 #include "collection/towers/UIBuildTower.h"
 #include "collection/towers/UIShowTowerBtn.h"
 #include "services/UIPostPopup.h"
+#include "town/UIRootTown.h"
+#include "town/UIRootTownSub.h"
 
 #include <algorithm>
 #include <array>
@@ -336,15 +338,23 @@ void UIRootLobby::checkTutorialByWave() {
         tutorialStarted |= startTutorial(ePrefabs::UIItemTutorial);
     }
     if (current >= checkWave(eWaveCheck::Shop)) lockTab(_tabLockShopObj.get(), tglShop.get(), false);
-    if (current >= checkWave(eWaveCheck::Town) && UserData::_TownOpen == 0) {
+    // A town tutorial left after its build (_TownOpen 1) takes up again where it stopped.
+    if (current >= checkWave(eWaveCheck::Town) && UserData::_TownOpen <= 1) {
         townTutorial();
         if (wg::Toggle* tower = tglTower.get()) tower->setInteractable(true);
     }
     if (tutorialStarted) setShown(_adsPopupObj.get(), false);
 }
 
-// The town opens with its own screens and tutorial; until the town is part of the game there is nothing to open.
-void UIRootLobby::townTutorial() {}
+// The town opens through its tutorial, which starts at the hut once the hut was built.
+void UIRootLobby::townTutorial() {
+    constexpr std::int32_t kResumeAtHut = 3;
+    UIRootTownSub* bar = GameSceneClass::_gTownSubUi.get();
+    if (bar) setShown(bar->_townLock.get(), false);
+    if (UserData::_TownOpen > 1) return;
+    if (UIRootTown* town = GameSceneClass::_gTownUiRoot.get())
+        town->InitTutorial(UserData::_TownOpen == 1 ? kResumeAtHut : 0);
+}
 
 // ---- mode entries ----
 

@@ -7,6 +7,7 @@
 #include "town/UIBldgListCell.h"
 #include "town/UITownBasePopup.h"
 #include "town/UITownSlot.h"
+#include "town/UITownTutorial.h"
 #include "town/Wolf.h"
 
 #include "foundation/GameSceneClass.h"
@@ -290,6 +291,22 @@ void UIRootTown::OnToggleUiActice(bool active) {
         if (Building* b = view.get()) b->setNameShown(active);
     UserTownData::_uiActive = active ? 0 : 1;
     PlayerPrefEx::setInt(kUiActiveKey, UserTownData::_uiActive);
+}
+
+void UIRootTown::InitTutorial(std::int32_t step) {
+    object().setActive(true);
+    // The first hand points at the town bar's button, so the screen goes in front of the bar until the end.
+    _siblingBeforeTutorial = object().siblingIndex();
+    object().setAsLastSibling();
+    lobby::setShown(_goNotiLayout.get(), true);
+    lobby::setShown(_goTownLayout.get(), false);
+    UITownTutorial* tutorial = _goNotiLayout ? _goNotiLayout->getComponent<UITownTutorial>() : nullptr;
+    if (tutorial) tutorial->Init(step);
+}
+
+void UIRootTown::EndTutorial() {
+    lobby::setShown(_goNotiLayout.get(), false);
+    object().setSiblingIndex(_siblingBeforeTutorial);
 }
 
 void UIRootTown::InitWolf() {

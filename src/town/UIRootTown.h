@@ -48,6 +48,10 @@ public:
     void ShowNoti();
     void OnToggleUiActice(bool active);
     void Init() { MakeBldgs(); }
+    // Shows the town screen with only its tutorial's layer and starts the tutorial at that step.
+    void InitTutorial(std::int32_t step);
+    // Hides the tutorial's layer and gives the screen back its place under the town bar.
+    void EndTutorial();
 
     // The building list.
     void BldgListMakeCells();
@@ -88,6 +92,7 @@ public:
     eState _state = eState::Browsing;
     bool _bottomActive = false;
     std::int32_t _selectSlotNo = kNone;
+    std::size_t _siblingBeforeTutorial = 0;
     // Map slot positions in the world; the view's depth equals its height.
     static const std::array<wg::Vec2, kSlotCount> kSlotPositions;
 

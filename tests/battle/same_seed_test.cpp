@@ -78,6 +78,7 @@ public:
         UIRootLobby& lobby = *GameSceneClass::_gLobbyUiRoot;
         if (wg::Object* gift = lobby.firstRewardPopupObj.get()) gift->setActive(false);
         UserData::_myWaveData.idx = UserData::_myWaveData._myBestWaveIdx = wave;
+        UserData::_TownOpen = 2; // a player this far has opened the town; its tutorial would cover the lobby
         until([] { return false; }, 1);
         tap(lobby.button(UIRootLobby::eLobbyButtons::Battle)->object());
         Outcome o;

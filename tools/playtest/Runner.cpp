@@ -146,6 +146,26 @@ bool Runner::expect(const std::string& name, const std::string& wanted, std::str
     return true;
 }
 
+bool Runner::over(const std::string& inner, const std::string& outer, std::string& why) {
+    Object* a = find(inner);
+    Object* b = find(outer);
+    if (!a || !b) {
+        why = "no visible object named " + (a ? outer : inner);
+        return false;
+    }
+    Layout::run(_app.world());
+    if (!a->rect() || !b->rect()) {
+        why = "both must be on the interface";
+        return false;
+    }
+    Vec2 centre = a->rect()->rect().center();
+    Rect area = b->rect()->rect();
+    if (area.contains(centre)) return true;
+    why = fmt::format("the centre ({:.0f}, {:.0f}) lies outside ({:.0f}, {:.0f}) {:.0f}x{:.0f}", centre.x, centre.y,
+                      area.x, area.y, area.w, area.h);
+    return false;
+}
+
 void Runner::monkey(long count) {
     for (long i = 0; i < count && !_quit; ++i) {
         double roll = Random::value();
@@ -209,6 +229,9 @@ bool Runner::step(const Step& s) {
         return true;
     case StepKind::Expect:
         if (expect(s.name, s.second, why)) return true;
+        break;
+    case StepKind::Over:
+        if (over(s.name, s.second, why)) return true;
         break;
     case StepKind::Tree:
         printTree();

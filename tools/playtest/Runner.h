@@ -30,6 +30,7 @@ private:
     bool canvasPoint(Object& object, Vec2& point, std::string& why);
     bool tap(const std::string& name, std::string& why);
     bool drag(const std::string& from, const std::string& to, std::string& why);
+    bool over(const std::string& inner, const std::string& outer, std::string& why);
     bool expect(const std::string& name, const std::string& text, std::string& why);
     void monkey(long count);
 

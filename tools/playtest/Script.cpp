@@ -33,7 +33,7 @@ struct Grammar {
 constexpr Grammar kWords[] = {{"wait", StepKind::Wait}, {"until", StepKind::Until},   {"tap", StepKind::Tap},
                               {"drag", StepKind::Drag}, {"type", StepKind::Type},     {"back", StepKind::Back},
                               {"away", StepKind::Away}, {"expect", StepKind::Expect}, {"tree", StepKind::Tree},
-                              {"shot", StepKind::Shot}, {"monkey", StepKind::Monkey}};
+                              {"shot", StepKind::Shot}, {"monkey", StepKind::Monkey}, {"over", StepKind::Over}};
 
 // A text may stand in double quotes, so that it can begin or end with a space.
 std::string unquoted(const std::string& text) {
@@ -64,6 +64,7 @@ std::optional<std::string> fill(Step& step, const std::string& rest) {
         if (step.kind == StepKind::Shot && !step.name.ends_with(".png")) return "wants FILE.png";
         return std::nullopt;
     case StepKind::Drag:
+    case StepKind::Over:
         if (first.empty() || tail.empty() || tail.find(' ') != std::string::npos) return "wants NAME NAME";
         step.name = first;
         step.second = tail;

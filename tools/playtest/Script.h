@@ -1,8 +1,9 @@
 #pragma once
 // A playtest script: one step a line, read whole before the game starts so that a broken script fails at once.
 //   wait SECONDS | until NAME [SECONDS [TEXT]] | tap NAME | drag NAME NAME | type TEXT | back | away SECONDS
-//   expect NAME TEXT | tree | shot FILE.png | monkey COUNT
-// `until` with a TEXT waits for the object to show and read that text.
+//   expect NAME TEXT | over NAME NAME | tree | shot FILE.png | monkey COUNT
+// `until` with a TEXT waits for the object to show and read that text; `over` holds when the centre of the first
+// object lies inside the rectangle of the second (a pointing hand over the control it stands for).
 // Blank lines and lines starting with '#' are skipped.
 #include <optional>
 #include <string>
@@ -10,14 +11,14 @@
 
 namespace wg::playtest {
 
-enum class StepKind { Wait, Until, Tap, Drag, Type, Back, Away, Expect, Tree, Shot, Monkey };
+enum class StepKind { Wait, Until, Tap, Drag, Type, Back, Away, Expect, Over, Tree, Shot, Monkey };
 
 struct Step {
     StepKind kind;
     int line = 0;
     std::string text;   // the line as written
     std::string name;   // NAME, FILE or TEXT
-    std::string second; // the second NAME of drag, the TEXT of expect and until
+    std::string second; // the second NAME of drag and over, the TEXT of expect and until
     double seconds = 0; // wait, until, away
     long count = 0;     // monkey
 };

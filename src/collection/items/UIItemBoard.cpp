@@ -3,6 +3,7 @@
 #include "collection/items/UIEquipment.h"
 #include "collection/items/UIItemCell.h"
 #include "collection/items/UIItemInfoPopup.h"
+#include "collection/items/UIItemTutorial.h"
 #include "collection/items/UIStorageSlotAdd.h"
 #include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
@@ -236,6 +237,18 @@ void UIItemBoard::playItemSound(std::int32_t itemNo) {
 bool UIItemBoard::offerCovers() const {
     UIStorageSlotAdd* offer = _uiStorageSlotAdd.get();
     return offer && offer->object().activeSelf();
+}
+
+UIItemCell* UIItemBoard::firstCellHolding(std::int32_t itemNo) const {
+    for (UIItemCell* cell : _invenCellList)
+        if (cell->_item && (itemNo == 0 || cell->_item->_iNo == itemNo)) return cell;
+    return nullptr;
+}
+
+void UIItemBoard::Tutorial() {
+    UIItemCell* cell = firstCellHolding(UIItemTutorial::kCombinedJewel);
+    if (!cell) return;
+    openDetail({_tabIdx, false, cell->_slotIdx});
 }
 
 void UIItemBoard::openDetail(const ir::ItemPlace& place) {

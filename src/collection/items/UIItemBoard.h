@@ -60,6 +60,10 @@ public:
     void OnClickSound();
     // The boxes tab caption: boxes held of the box storage.
     void SetBoxTabCaption();
+    // The item tutorial's detail step: the detail of the first inventory cell holding the combined jewel.
+    void Tutorial();
+    // The first inventory cell holding that item number (0: any item); null when none does.
+    UIItemCell* firstCellHolding(std::int32_t itemNo) const;
 
     std::int32_t tabIdx() const { return _tabIdx; }
     std::int32_t storageTabIdx() const { return _storageTabIdx; }

@@ -3,9 +3,11 @@
 #include "collection/items/UIEquipment.h"
 #include "collection/items/UIItemBoard.h"
 #include "collection/items/UIItemCell.h"
+#include "collection/items/UIItemTutorial.h"
 #include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
 #include "foundation/UIRoot.h"
+#include "gamedata/player/UserItemData.h"
 #include "lobby/LobbyShared.h"
 #include "lobby/UIRootLobby.h"
 
@@ -39,6 +41,11 @@ UIItemCell* cellAt(const std::vector<UIItemCell*>& cells, wg::Vec2 p) {
 }
 
 wg::Vec2 centreOf(const wg::Object& o) { return o.rect() ? o.rect()->rect().center() : wg::Vec2{}; }
+
+// While the item tutorial is on screen only jewel combining between cells works.
+UIItemTutorial* runningTutorial() { return GameSceneClass::_gUIItemTutorial.get(); }
+
+constexpr std::int32_t kTutorialCombineStep = 2;
 
 } // namespace
 
@@ -120,10 +127,11 @@ void UIItemBoard::update() {
 void UIItemBoard::onPointerUp(wg::PointerEvent& event) {
     wg::Vec2 p = event.position;
     if (_selectCell) {
-        if (!EquipmentCheck(p)) {
+        if (runningTutorial() || !EquipmentCheck(p)) {
             bool tap = distance(p, _pickAt) < kTapDistance && _storageTabIdx == _selectTabIdx;
             if (tap) {
-                if (!_clickCheck) {
+                // Under the tutorial a tap opens no detail: its own step shows the combined jewel's.
+                if (!_clickCheck && !runningTutorial()) {
                     if (Item* item = ir::itemInSlot(ir::ownedList(_tabIdx), _selectSlot)) playItemSound(item->_iNo);
                     openDetail({_tabIdx, false, _selectSlot});
                 }
@@ -135,7 +143,7 @@ void UIItemBoard::onPointerUp(wg::PointerEvent& event) {
         ResetSelect();
         return;
     }
-    dropEquipped(p);
+    if (!runningTutorial()) dropEquipped(p);
     ResetSelectEq();
 }
 
@@ -186,7 +194,7 @@ bool UIItemBoard::EquipmentCheck(wg::Vec2 p) {
 
 void UIItemBoard::CellCheck(wg::Vec2 p, const std::vector<UIItemCell*>& cells) {
     UIItemCell* target = cellAt(cells, p);
-    if (!target) return;
+    if (!target || (runningTutorial() && !target->_item)) return;
     Item* item = ir::itemInSlot(ir::ownedList(_tabIdx), _selectSlot);
     if (!item) return;
     bool jewel = ir::isJewel(*item);
@@ -194,6 +202,9 @@ void UIItemBoard::CellCheck(wg::Vec2 p, const std::vector<UIItemCell*>& cells) {
     switch (ir::moveToSlot(_tabIdx, _selectSlot, target->_slotIdx)) {
     case ir::Move::Combined:
         lobby::playSound(kCombine);
+        if (UIItemTutorial* tutorial = runningTutorial();
+            tutorial && UserItemData::_tutorialStep == kTutorialCombineStep)
+            tutorial->OnClickBtn();
         if (UIRootLobby* lobbyRoot = GameSceneClass::_gLobbyUiRoot.get()) lobbyRoot->NewTowerCheck();
         break;
     case ir::Move::Moved:

@@ -113,6 +113,8 @@ void UIItemBoxBoard::MakeItemBox() {
     }
 }
 
+UIItemBoxCell* UIItemBoxBoard::firstBox() const { return _boxList.empty() ? nullptr : _boxList.front(); }
+
 void UIItemBoxBoard::UpdateCell() {
     for (UIItemBoxCell* cell : _boxList) cell->UpdateTextColor();
     lobby::setText(_txtKeyCnt.get(), wg::formatText("({0}/{1})", {std::int64_t{UserItemData::_keyCnt},

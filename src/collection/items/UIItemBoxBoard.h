@@ -32,6 +32,8 @@ public:
     void OnClickTestBox();
     void OnClickBoxSort();
     void ActMinusKey(std::int32_t minusKey);
+    // The cell of the first box held, as the board shows it; null when it shows none.
+    UIItemBoxCell* firstBox() const;
     // The key texts, which the key refill writes each frame while the board is shown.
     wg::Text* txtKeyTime() const { return _txtKeyTime.get(); }
     wg::Text* txtKeyCnt() const { return _txtKeyCnt.get(); }
