@@ -14,16 +14,12 @@
 #include "lobby/NamedButtons.h"
 #include "services/ServiceEnv.h"
 #include "services/UIPopupCheckUpdate.h"
+#include "services/UIServicePopups.h"
 
 #include "engine/core/Log.h"
 #include "engine/platform/Links.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Object.h"
-
-#if __has_include("services/UIServicePopups.h")
-#include "services/UIServicePopups.h"
-#define WG_OPTION_HAS_SERVER_NOTICE 1
-#endif
 
 #include <string_view>
 
@@ -77,9 +73,7 @@ void UIShowOption::btnClick(wg::Object& pressed) {
     } else if (name == kRateName) {
         leaveFor(storePage());
     } else if (name == kNoticeName) {
-#ifdef WG_OPTION_HAS_SERVER_NOTICE
         if (UIServerNotiPopup* notice = GameSceneClass::_gUIServerNotiPopup.get()) notice->Init(true);
-#endif
     } else if (name == kForumName) {
         leaveFor(ServiceEnv::settings().getString(kForumPageKey));
     } else if (name == kMailName) {
