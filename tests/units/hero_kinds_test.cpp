@@ -58,9 +58,9 @@ Seen heldBox() {
     return [](HeroWatch& w) { return w.hero._shootEn && w.hero.getStatus() == S::AttackAdd; };
 }
 
-// The test templates: a hero class and its skill on the rows and rig of a shipped kind.
 bool isMeleeTestClass(const HeroCase& c) { return std::string(c.skillFields).find("melee") != std::string::npos; }
 
+// The test templates: a hero class and its skill on the rows and rig of a shipped kind.
 std::string heroTemplate(const HeroCase& c) {
     bool melee = isMeleeTestClass(c);
     return fmt::format(R"({{"name": "{0}", "components": [{{"type": "{1}", "_myKind": "{2}"}},
