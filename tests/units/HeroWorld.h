@@ -35,7 +35,7 @@ public:
         auto* hero = dynamic_cast<CONHero*>(&spawn(kind, eTeam::Team1));
         if (!hero) fail(std::string(enumName(kind)) + " is no hero");
         heroes().addHeroDicList(kind, *hero);
-        hero->_myCurHP = kSturdy;
+        makeSturdy(*hero);
         hero->setStatus(eCharacterStatus::Idle); // as the wave's start lets the heroes out
         return *hero;
     }
@@ -44,8 +44,15 @@ public:
     CONCharacter& dummy(float x, ePrefabs kind = ePrefabs::Golem) {
         CONCharacter& enemy = spawn(kind, eTeam::Team2);
         enemy.setPosition({x, enemy.position().y, enemy.position().z});
-        enemy._myCurHP = kSturdy;
+        makeSturdy(enemy);
         return enemy;
+    }
+
+    // A unit's first frame fills its HP from its rows, so the sturdy HP is set after it: set before, it would be
+    // overwritten, and a check for "hurt" against kSturdy would pass untouched.
+    void makeSturdy(CONCharacter& unit) {
+        frames(1);
+        unit._myCurHP = kSturdy;
     }
 
     MGHero& heroes() { return *GameSceneClass::_gMGGame->_gHeroManager; }

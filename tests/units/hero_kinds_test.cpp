@@ -20,6 +20,11 @@ namespace {
 using S = eCharacterStatus;
 
 constexpr int kMeetLimit = 60 * 40;
+// A class that walks by the character's own routine attacks wherever its search first finds the target, so a
+// melee one needs a search range within its reach. The Warrior's rows search as far as a patroller, which walks
+// up to what it found; on them such a class would swing at the air. Its test hero searches only as far as the
+// distance at which a melee unit attacks again.
+constexpr float kWalkerSearchPerReach = 1.5f;
 
 struct HeroWatch;
 using Seen = std::function<bool(HeroWatch&)>;
@@ -53,9 +58,11 @@ Seen heldBox() {
     return [](HeroWatch& w) { return w.hero._shootEn && w.hero.getStatus() == S::AttackAdd; };
 }
 
+bool isMeleeTestClass(const HeroCase& c) { return std::string(c.skillFields).find("melee") != std::string::npos; }
+
 // The test templates: a hero class and its skill on the rows and rig of a shipped kind.
 std::string heroTemplate(const HeroCase& c) {
-    bool melee = std::string(c.skillFields).find("melee") != std::string::npos;
+    bool melee = isMeleeTestClass(c);
     return fmt::format(R"({{"name": "{0}", "components": [{{"type": "{1}", "_myKind": "{2}"}},
         {{"type": "{3}", "_atkTwoCount": 2, "_hitMaxCount": 8, {4}}}],
       "children": [
@@ -112,6 +119,7 @@ TEST_P(HeroKindTest, MeetsAnEnemyHurtsItAndMakesItsExtraAttackAfterTheCount) {
     if (*c.heroClass) {
         EXPECT_EQ(hero.typeName(), c.heroClass);
     }
+    if (isMeleeTestClass(c)) hero._detectRange = hero._attackRange * kWalkerSearchPerReach;
     ASSERT_TRUE(hero._myCONSkill) << "no skill component";
     const int count = hero._myCONSkill->_atkTwoCount;
 
@@ -119,16 +127,20 @@ TEST_P(HeroKindTest, MeetsAnEnemyHurtsItAndMakesItsExtraAttackAfterTheCount) {
     HeroWatch watch{*this, hero, enemy};
     int attacks = 0, attacksBeforeExtra = -1;
     bool extraSeen = false;
+    float hpBeforeExtra = kSturdy;
     S last = hero.getStatus();
     for (int i = 0; i < kMeetLimit && !extraSeen; ++i) {
         frames(1);
         S now = hero.getStatus();
         if (now != last && now == S::Attack) ++attacks;
-        if (now != last && now == S::AttackAdd && attacksBeforeExtra < 0) attacksBeforeExtra = attacks;
+        if (now != last && now == S::AttackAdd && attacksBeforeExtra < 0) {
+            attacksBeforeExtra = attacks;
+            hpBeforeExtra = enemy._myCurHP;
+        }
         if (attacksBeforeExtra >= 0) extraSeen = c.extraSeen(watch);
         last = now;
     }
-    EXPECT_LT(enemy._myCurHP, kSturdy) << "never hurt the enemy";
+    EXPECT_LT(hpBeforeExtra, kSturdy) << "the normal attacks never hurt the enemy";
     EXPECT_EQ(attacksBeforeExtra, count) << "the extra attack follows the skill's count of normal attacks";
     EXPECT_TRUE(extraSeen) << "the extra attack left nothing; the hero is in " << enumName(hero.getStatus());
     // However the extra attack ends, its held box goes back to the pool.

@@ -87,7 +87,7 @@ struct HeroSkillKindTest : ::testing::TestWithParam<SkillCase>, HeroWorld {
         stage()._baseEn[1] = &castle2;
         auto& them = dynamic_cast<CONHero&>(spawn(ePrefabs::Warrior, eTeam::Team2));
         them.setPosition({x, them.position().y, them.position().z});
-        them._myCurHP = kSturdy;
+        makeSturdy(them);
         heroes()._conHeroList[eTeam::Team2].emplace_back(&them);
         return them;
     }
