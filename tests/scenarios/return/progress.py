@@ -28,4 +28,6 @@ patch("_myWaveData", 33, (wave, 2, 0.0, 1, 3, 4, 0, wave, 0), "<iifiiiii?")
 patch("_BowManData", 12, (4, 2, 1), "<iii")
 db.execute("UPDATE prefs SET value = 6 WHERE key = '_GateLevel'")
 db.execute("UPDATE prefs SET value = '100' WHERE key = '_myRealEnhanceStone'")
+# The town is open, as it is for anyone past its wave, so that its tutorial does not cover the lobby.
+db.execute("INSERT OR REPLACE INTO prefs VALUES ('_TownOpen', 2)")
 db.commit()
