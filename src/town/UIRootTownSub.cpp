@@ -13,8 +13,8 @@
 #include "lobby/UIRootLobby.h"
 #include "lobby/UIRootTopBar.h"
 #include "lobby/WaveCheck.h"
-#include "shop/UIShopCells.h"
 #include "services/UIPopupRank.h"
+#include "shop/UIShopCells.h"
 
 #include "engine/audio/AudioSource.h"
 
