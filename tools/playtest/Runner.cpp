@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <chrono>
 #include <fmt/format.h>
 #include <ostream>
 
@@ -201,14 +202,21 @@ bool Runner::step(const Step& s) {
     case StepKind::Wait:
         frames(s.seconds);
         return true;
-    case StepKind::Until:
-        for (double t = 0; t <= s.seconds && !_quit; t += App::kStepSeconds) {
+    case StepKind::Until: {
+        // Frames run faster than the clock, so the wait also lasts as many seconds of real time: a reply from
+        // another process (a server on loopback) still arrives on a busy machine.
+        auto started = std::chrono::steady_clock::now();
+        auto realSeconds = [&] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        };
+        for (double t = 0; (t <= s.seconds || realSeconds() <= s.seconds) && !_quit; t += App::kStepSeconds) {
             if (Object* found = find(s.name); found && (s.second.empty() || readsText(*found, s.second))) return true;
             frame();
         }
         why = s.second.empty() ? fmt::format("{} did not show within {} s", s.name, s.seconds)
                                : fmt::format("{} did not read \"{}\" within {} s", s.name, s.second, s.seconds);
         break;
+    }
     case StepKind::Tap:
         if (tap(s.name, why)) return true;
         break;
