@@ -1,7 +1,6 @@
 #include "foundation/TextLoader.h"
 
 #include "foundation/Global.h"
-#include "gamedata/player/PlayerPrefEx.h"
 #include "gamedata/tables/DBLoader.h"
 
 #include "engine/core/Check.h"
@@ -14,7 +13,6 @@ bool TextLoader::chooseKorean(std::string_view buildType, std::string_view langC
 }
 
 bool TextLoader::isKorean() {
-    if (PlayerPrefEx::hasKey(kLanguageKey)) return PlayerPrefEx::getString(kLanguageKey) == kKoreanDevice;
     const auto& versions = DBLoader::gameVersionDts();
     std::string_view buildType = versions.empty() ? std::string_view{} : versions.front().BuildType;
     const auto& tuning = DBLoader::extraValDts();
@@ -35,9 +33,4 @@ void TextLoader::load() {
     build(DBLoader::stringDts(), isKorean());
     // Setting the hook also tells every label with a text id to look its words up again.
     wg::Text::setLookup([](const std::string& id) { return Global::getText(id); });
-}
-
-void TextLoader::choose(bool korean) {
-    PlayerPrefEx::setString(kLanguageKey, std::string(korean ? kKoreanDevice : kEnglishDevice));
-    load();
 }

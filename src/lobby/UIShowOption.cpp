@@ -5,7 +5,6 @@
 #include "foundation/GameSceneClass.h"
 #include "foundation/MGScene.h"
 #include "foundation/MGSound.h"
-#include "foundation/TextLoader.h"
 #include "foundation/Util.h"
 #include "gamedata/player/PlayerPrefEx.h"
 #include "gamedata/tables/DBLoader.h"
@@ -27,7 +26,7 @@ namespace {
 
 constexpr std::string_view kBgmName = "BgmButton", kEffName = "EffButton", kRateName = "RateusButton",
                            kNoticeName = "NoticeButton", kForumName = "CafeButton", kMailName = "QuestionButton",
-                           kCloseName = "ButtonClose", kEnglishName = "EnglishButton", kKoreanName = "KoreanButton";
+                           kCloseName = "ButtonClose";
 constexpr const char* kBattleMusic = "BGM_Battle";
 constexpr const char* kLobbyMusic = "BGM_Lobby";
 constexpr const char* kEffectsOnSound = "effect_etc_summon";
@@ -42,8 +41,6 @@ void UIShowOption::describe(wg::Describe& d) {
     d.refs("_myButtons", _myButtons);
     d.ref("_bgmImg", _bgmImg);
     d.ref("effImg", effImg);
-    d.ref("_engMark", _engMark);
-    d.ref("_korMark", _korMark);
     d.ref("_GameVersionText", _GameVersionText);
 }
 
@@ -58,7 +55,6 @@ void UIShowOption::onEnable() {
     UIPopup::onEnable();
     lobby::setShown(_bgmImg.get(), Environments::_bgmOn != kOn);
     lobby::setShown(effImg.get(), Environments::_effOn != kOn);
-    showLanguageMarks();
     _sb = kVersionPrefix + DBLoader::gameVersion().GameVer;
     lobby::setText(_GameVersionText.get(), _sb);
     if (wg::Object* bar = MGScene::topBar()) bar->setAsLastSibling();
@@ -81,8 +77,6 @@ void UIShowOption::btnClick(wg::Object& pressed) {
         object().setActive(false);
     } else if (name == kCloseName) {
         OnClose();
-    } else if (name == kEnglishName || name == kKoreanName) {
-        chooseLanguage(name == kKoreanName);
     }
 }
 
@@ -114,22 +108,6 @@ void UIShowOption::switchEffects() {
     if (turnOn)
         if (MGSound* player = sound()) player->playEff(kEffectsOnSound);
     PlayerPrefEx::setInt(MGSound::kEffOnKey, Environments::_effOn);
-}
-
-// The labels that name a text follow at once; the texts that screens write themselves follow when the lobby is
-// built again in the new language.
-void UIShowOption::chooseLanguage(bool korean) {
-    if (TextLoader::isKorean() == korean) return;
-    TextLoader::choose(korean);
-    showLanguageMarks();
-    if (MGScene::exists() && MGScene::instance()._curScene == eSceneName::Lobby)
-        MGScene::instance().changeSceneWithLoading(eSceneName::Lobby);
-}
-
-void UIShowOption::showLanguageMarks() {
-    bool korean = TextLoader::isKorean();
-    lobby::setShown(_engMark.get(), !korean);
-    lobby::setShown(_korMark.get(), korean);
 }
 
 void UIShowOption::leaveFor(const std::string& address) {

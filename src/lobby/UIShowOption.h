@@ -1,7 +1,7 @@
 #pragma once
-// The options popup of the top bar: the music and sound-effect switches (each with its "off" mark), the game's
-// language, the version line, and the ways out of the game to its store page, the server's notice, the players'
-// forum and the support mail. Its buttons share one handler that tells them apart by their object's name.
+// The options popup of the top bar: the music and sound-effect switches (each with its "off" mark), the version
+// line, and the ways out of the game to its store page, the server's notice, the players' forum and the support
+// mail. Its buttons share one handler that tells them apart by their object's name.
 #include "foundation/UIPopup.h"
 
 #include "engine/scene/Describe.h"
@@ -24,8 +24,6 @@ public:
 
     wg::RefList<wg::Button> _myButtons;
     wg::Ref<wg::Object> _bgmImg, effImg;
-    // The marks beside the two languages; the one of the language in use shows.
-    wg::Ref<wg::Object> _engMark, _korMark;
     wg::Ref<wg::Text> _GameVersionText;
     std::string _mySb, _sb;
 
@@ -36,8 +34,6 @@ protected:
 private:
     void switchMusic();
     void switchEffects();
-    void chooseLanguage(bool korean);
-    void showLanguageMarks();
     // Opens an address outside the game and hides the popup.
     void leaveFor(const std::string& address);
 };

@@ -1,11 +1,9 @@
 // The options popup of the top bar, its frame and the quit confirmation, in the headless lobby: the two sound
-// switches, the version line, the choice of language, and what the quit popup's buttons do in the lobby and in a
-// battle.
+// switches, the version line, and what the quit popup's buttons do in the lobby and in a battle.
 #include "foundation/Environments.h"
 #include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
 #include "foundation/MGSound.h"
-#include "foundation/TextLoader.h"
 #include "foundation/UIRoot.h"
 #include "foundation/Util.h"
 #include "gamedata/player/PlayerPrefEx.h"
@@ -72,15 +70,8 @@ TEST_F(OptionsTest, TheSwitchesTurnTheSoundsOffAndOnAndAreSaved) {
     EXPECT_EQ(sound()._effSource[cursor].myName, "effect_etc_summon");
 }
 
-TEST_F(OptionsTest, TheVersionLineAndTheLanguageChoice) {
+TEST_F(OptionsTest, TheVersionLine) {
     EXPECT_EQ(options()._GameVersionText->text(), "ver. " + DBLoader::gameVersion().GameVer);
-    EXPECT_TRUE(options()._engMark->activeSelf());
-    options().btnClick(button("KoreanButton"));
-    EXPECT_EQ(PlayerPrefEx::getString(TextLoader::kLanguageKey), "ko");
-    EXPECT_TRUE(TextLoader::isKorean());
-    EXPECT_TRUE(options()._korMark->activeSelf());
-    EXPECT_EQ(Global::getText("UI_Option_Title"), "설정");
-    ASSERT_TRUE(until([] { return GameSceneClass::_gLobbyUiRoot.get() != nullptr && TextLoader::isKorean(); }, 20));
 }
 
 TEST_F(OptionsTest, TheFramesCloseButtonHidesItAndAnUnknownButtonDoesNothing) {
