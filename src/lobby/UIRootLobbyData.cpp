@@ -314,7 +314,9 @@ void UIRootLobby::checkTabOpen() {
     lockTab(_tabLockShopObj.get(), tglShop.get(), itemsLocked);
     lockTab(_tabLockItemObj.get(), tglItem.get(), itemsLocked);
     lockTab(_tabLockTowerObj.get(), tglTower.get(), UserData::_towerTutorial == 0);
-    // The town bar shows its own lock and opening, once the town is part of the game.
+    constexpr std::int32_t kTownOpened = 2;
+    if (UserData::_TownOpen == kTownOpened)
+        if (UIRootTownSub* bar = GameSceneClass::_gTownSubUi.get()) setShown(bar->_townLock.get(), false);
 }
 
 void UIRootLobby::checkTutorialByWave() {
@@ -322,7 +324,7 @@ void UIRootLobby::checkTutorialByWave() {
     lobby::setText(_txtLockShop.get(), lobby::textWith("UI_Stage_09", checkWave(eWaveCheck::Shop)));
     lobby::setText(_txtLockTower.get(), lobby::textWith("UI_Stage_09", checkWave(eWaveCheck::Tower)));
     std::int32_t current = UserData::_myWaveData.idx, best = UserData::_myWaveData._myBestWaveIdx;
-    wg::log().debug("lobby: unlocks at wave {}, best {}", current, best);
+    wg::log().warn("lobby: unlocks at wave {}, the town opens at wave {}", current, checkWave(eWaveCheck::Town));
     bool tutorialStarted = false;
     if (best >= checkWave(eWaveCheck::Tower)) lockTab(_tabLockTowerObj.get(), tglTower.get(), false);
     if (current == checkWave(eWaveCheck::Tower) && UserData::_towerTutorial == 0) {
