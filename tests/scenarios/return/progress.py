@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Puts a save that has just reached the lobby at a later point of the game: the given wave (also the best), the
-gate at a higher level and the bowmen levelled and enhanced. The records are stored as serialized objects whose
-last members are plain little-endian numbers, so they are written in place."""
+gate at a higher level, the bowmen levelled and enhanced and the town opened. The records are stored as
+serialized objects whose last members are plain little-endian numbers, so they are written in place."""
 import base64
 import sqlite3
 import struct
@@ -28,4 +28,6 @@ patch("_myWaveData", 33, (wave, 2, 0.0, 1, 3, 4, 0, wave, 0), "<iifiiiii?")
 patch("_BowManData", 12, (4, 2, 1), "<iii")
 db.execute("UPDATE prefs SET value = 6 WHERE key = '_GateLevel'")
 db.execute("UPDATE prefs SET value = '100' WHERE key = '_myRealEnhanceStone'")
+# A player this far has opened the town long ago: its tutorial does not start over the lobby.
+db.execute("INSERT OR REPLACE INTO prefs VALUES ('_TownOpen', 2)")
 db.commit()
