@@ -277,9 +277,20 @@ void UIRootLobby::btnClickPost() {
 
 namespace {
 
+// The town's progress once its tutorial has hired the first worker.
+constexpr std::int32_t kTownOpened = 2;
+
 void lockTab(wg::Object* lock, wg::Toggle* toggle, bool locked) {
     setShown(lock, locked);
     if (toggle) toggle->setInteractable(!locked);
+}
+
+// The town bar's button without its lock, under its name.
+void showTownOpen() {
+    UIRootTownSub* bar = GameSceneClass::_gTownSubUi.get();
+    if (!bar) return;
+    setShown(bar->_townText.get(), true);
+    setShown(bar->_townLock.get(), false);
 }
 
 // Makes a kind's template under the root canvas at its origin; null when there is no template to make.
@@ -314,9 +325,7 @@ void UIRootLobby::checkTabOpen() {
     lockTab(_tabLockShopObj.get(), tglShop.get(), itemsLocked);
     lockTab(_tabLockItemObj.get(), tglItem.get(), itemsLocked);
     lockTab(_tabLockTowerObj.get(), tglTower.get(), UserData::_towerTutorial == 0);
-    constexpr std::int32_t kTownOpened = 2;
-    if (UserData::_TownOpen == kTownOpened)
-        if (UIRootTownSub* bar = GameSceneClass::_gTownSubUi.get()) setShown(bar->_townLock.get(), false);
+    if (UserData::_TownOpen == kTownOpened) showTownOpen();
 }
 
 void UIRootLobby::checkTutorialByWave() {
@@ -324,7 +333,7 @@ void UIRootLobby::checkTutorialByWave() {
     lobby::setText(_txtLockShop.get(), lobby::textWith("UI_Stage_09", checkWave(eWaveCheck::Shop)));
     lobby::setText(_txtLockTower.get(), lobby::textWith("UI_Stage_09", checkWave(eWaveCheck::Tower)));
     std::int32_t current = UserData::_myWaveData.idx, best = UserData::_myWaveData._myBestWaveIdx;
-    wg::log().warn("lobby: unlocks at wave {}, the town opens at wave {}", current, checkWave(eWaveCheck::Town));
+    wg::log().warn("lobby: wave {}, the town opens at {}", current, checkWave(eWaveCheck::Town));
     bool tutorialStarted = false;
     if (best >= checkWave(eWaveCheck::Tower)) lockTab(_tabLockTowerObj.get(), tglTower.get(), false);
     if (current == checkWave(eWaveCheck::Tower) && UserData::_towerTutorial == 0) {
@@ -351,9 +360,8 @@ void UIRootLobby::checkTutorialByWave() {
 // The town opens through its tutorial, which starts at the hut once the hut was built.
 void UIRootLobby::townTutorial() {
     constexpr std::int32_t kResumeAtHut = 3;
-    UIRootTownSub* bar = GameSceneClass::_gTownSubUi.get();
-    if (bar) setShown(bar->_townLock.get(), false);
-    if (UserData::_TownOpen > 1) return;
+    showTownOpen();
+    if (UserData::_TownOpen >= kTownOpened) return;
     if (UIRootTown* town = GameSceneClass::_gTownUiRoot.get())
         town->InitTutorial(UserData::_TownOpen == 1 ? kResumeAtHut : 0);
 }

@@ -63,6 +63,7 @@ void UIRootTownSub::describe(wg::Describe& d) {
     d.ref("_goBldgIcon", _goBldgIcon);
     d.ref("_townBtnObj", _townBtnObj);
     d.ref("_townLock", _townLock);
+    d.ref("_townText", _townText);
     d.ref("_txtTownLock", _txtTownLock);
     d.ref("_bldgComplete", _bldgComplete);
     d.ref("_rankBtnObj", _rankBtnObj);

@@ -32,7 +32,8 @@ public:
     void showCompletionBadge(bool shown);
 
     wg::Ref<wg::Text> _txtGold, _txtWood, _txtJewel, _txtTime, _txtTownLock;
-    wg::Ref<wg::Object> _goWorkerSpeed, _goBldgIcon, _townBtnObj, _townLock, _bldgComplete, _rankBtnObj, _mailBtnObj;
+    wg::Ref<wg::Object> _goWorkerSpeed, _goBldgIcon, _townBtnObj, _townLock, _townText, _bldgComplete, _rankBtnObj,
+        _mailBtnObj;
     wg::Ref<wg::Object> _saleBtnObj; // goes and comes with the town button, as it would stand on the town's list
     std::array<EffectSource*, 3> _soundCheck{}; // gold, wood and jewel workers
 
