@@ -4,6 +4,7 @@
 #include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
 #include "foundation/TextLoader.h"
+#include "foundation/UIRoot.h"
 #include "gamedata/player/UserData.h"
 #include "gamedata/player/UserItemData.h"
 #include "gamedata/player/UserStageData.h"
@@ -37,6 +38,7 @@ constexpr const char* kSharedTag = "Util.shared";
 constexpr std::size_t kStage50 = 49, kStage100 = 99;
 constexpr float kCameraZ = -10;
 constexpr const char* kSupportAddressKey = "support.mail";
+constexpr const char* kLinkNotSetTextId = "UI_Link_NotSet";
 
 struct UnitWords {
     const char *day, *hour, *minute, *second;
@@ -325,7 +327,12 @@ void Util::SendMailEvent(bool bReviewType) {
     std::string address = wg::App::current().settings().getString(kSupportAddressKey);
     if (address.empty()) {
         wg::log().warn("no support address is set ({}); the mail is not opened", kSupportAddressKey);
+        ShowLinkNotSet();
         return;
     }
     wg::links::open(supportMailLink(address, bReviewType, supportMailFacts()));
+}
+
+void Util::ShowLinkNotSet() {
+    if (UIRoot* root = GameSceneClass::_gUiRoot.get()) root->ShowSimpleAlert(Global::getText(kLinkNotSetTextId));
 }

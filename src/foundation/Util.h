@@ -110,6 +110,8 @@ public:
 
     // Opens the device's mail program with a message to support (a review when bReviewType is set).
     static void SendMailEvent(bool bReviewType);
+    // The short alert of a link whose address is not set: the player learns why nothing opens.
+    static void ShowLinkNotSet();
     static std::string supportMailLink(std::string_view address, bool bReviewType, const SupportMailFacts& facts);
     // The facts of this player and machine that the mail lists.
     static SupportMailFacts supportMailFacts();

@@ -171,9 +171,13 @@ void MGNetwork::Protocol_Message_Get_Res(const wg::HttpResponse& response) {
 
 void MGNetwork::Protocol_Message_Receive_Res(const wg::HttpResponse& response) {
     if (Init_Protocol_Res(response) != kOk) return;
-    // The server's word on a receive is logged only: the goods were credited when the mail was taken.
+    // The server's word on a receive is logged only: the goods were credited when the mail was taken. A reply that
+    // is not JSON is no answer at all and is dropped, as a failed request would be.
     wg::log().info(">>>>>>>>>> Rev : Protocol_Message_Get_Res : {}", response.body);
-    if (!server::isJson(response.body)) wg::log().warn("server: the receive reply is not JSON");
+    if (!server::isJson(response.body)) {
+        wg::log().warn("server: the receive reply is not JSON; dropped");
+        return;
+    }
     if (UIPostPopup* mailbox = GameSceneClass::_gUIPostPopup.get()) mailbox->OnCallBackMessageReceive();
 }
 

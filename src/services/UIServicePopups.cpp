@@ -5,7 +5,6 @@
 #include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
 #include "foundation/MGSound.h"
-#include "foundation/UIRoot.h"
 #include "foundation/Util.h"
 #include "gamedata/player/PlayerPrefEx.h"
 #include "lobby/LobbyShared.h"
@@ -26,7 +25,6 @@ constexpr const char* kKoreanNotice = "KR";
 constexpr const char* kOtherNotice = "US";
 constexpr const char* kClickSound = "fx_click_02";
 constexpr const char* kErrorCodeText = "Error Code : ";
-constexpr const char* kLinkMissingTextId = "UI_Link_NotSet";
 
 // The popup in front of everything else on the root canvas.
 void showInFront(wg::Component& popup) {
@@ -207,8 +205,8 @@ void UIPopupRateUs::OnClickRateUs() {
         Util::SendMailEvent(true);
     } else if (std::string page = storePage(); !page.empty()) {
         wg::links::open(page);
-    } else if (UIRoot* root = GameSceneClass::_gUiRoot.get()) {
-        root->ShowSimpleAlert(Global::getText(kLinkMissingTextId));
+    } else {
+        Util::ShowLinkNotSet();
     }
     object().setActive(false);
 }

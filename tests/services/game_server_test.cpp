@@ -299,7 +299,15 @@ TEST_F(GameServerTest, FailuresLeaveTheMailboxLoadingAndTheGameRunning) {
     EXPECT_EQ(UserData::_myRealGold, goldBefore);
     server.mode = StandInServer::Mode::Serve;
     mailbox().Init();
-    EXPECT_TRUE(waitFor([&] { return mailbox().cells().size() == 1; })) << "opened again, it asks again";
+    ASSERT_TRUE(waitFor([&] { return mailbox().cells().size() == 1; })) << "opened again, it asks again";
+
+    server.mode = StandInServer::Mode::Garbage;
+    std::size_t asked = server.commands().size();
+    mailbox().cells()[0]->OnClickReceive();
+    ASSERT_TRUE(waitFor([&] { return server.commands().size() > asked; }));
+    waitFor([] { return false; }, 0.5);
+    EXPECT_TRUE(mailbox().loading()) << "a receive answered with garbage is dropped like a failed one";
+    EXPECT_EQ(UserData::_myRealGold, goldBefore + 250) << "the goods came with the tap";
 }
 
 TEST_F(GameServerTest, AReplyAfterItsScreenOrItsSceneIsGoneDoesNoHarm) {
