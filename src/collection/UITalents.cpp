@@ -175,6 +175,8 @@ void UITalents::OnClickReset() {
 
 void UITalents::RewardDone() {
     talents::reset();
+    // The points are back, so the castle side and the gate lose the bonuses of the talents undone at once.
+    applyCastleBonuses();
     Init();
     setShown(_resetPopup.get(), false);
 }

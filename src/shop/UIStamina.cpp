@@ -13,7 +13,9 @@
 #include "lobby/UIRootTopBar.h"
 #include "services/AdsManager.h"
 #include "shop/Refill.h"
+#include "shop/UIPopupShop.h"
 #include "shop/UIShopBoard.h"
+#include "shop/UIShopCells.h"
 
 #include "engine/core/Numbers.h"
 #include "engine/scene/Object.h"
@@ -39,6 +41,12 @@ void packTexts(const std::array<std::int32_t, 3>& rows, const wg::RefList<wg::Te
         if (i < desc.size()) lobby::setText(desc[i], "X" + wg::formatNumber(amount));
         if (i < price.size()) lobby::setText(price[i], "$ " + wg::formatNumber(row->Price));
     }
+}
+
+// Hands one of a popup's three packs to the purchase popup, which takes the payment and grants it.
+void offerPack(const std::array<std::int32_t, 3>& rows, std::int32_t idx) {
+    if (idx < 0 || idx >= static_cast<std::int32_t>(rows.size())) return;
+    if (UIPopupShop* popup = shop::purchasePopup()) popup->DrawUI(DBLoader::GetShopData(rows[std::size_t(idx)]));
 }
 
 void setFace(wg::Image* face, bool available) {
@@ -138,9 +146,8 @@ void UIEnergyPopup::Init() {
     setFace(_btnImg.get(), refill::energyAdAllowed());
 }
 
-void UIEnergyPopup::OnClickBuy(std::int32_t) {
-    // Packs are paid in money, which a desktop build does not take; the offer closes.
-    lobby::playSound("fx_click_02");
+void UIEnergyPopup::OnClickBuy(std::int32_t idx) {
+    offerPack(_keyIdx, idx);
     OnClose();
 }
 
@@ -212,8 +219,8 @@ void UIKeyPopup::UpdateText() {
         if (wg::Text* time = board->txtKeyTime()) lobby::setText(_txtTime.get(), time->text());
 }
 
-void UIKeyPopup::OnClickKeyBuy(std::int32_t) {
-    lobby::playSound("fx_click_02");
+void UIKeyPopup::OnClickKeyBuy(std::int32_t idx) {
+    offerPack(_shopIdx, idx);
     OnClose();
 }
 

@@ -14,6 +14,7 @@
 #include "shop/UIPopupShop.h"
 #include "shop/UIShopBoard.h"
 #include "shop/UIShopCells.h"
+#include "shop/UIStamina.h"
 #include "town/UIRootTownSub.h"
 
 #include "engine/TempFolder.h"
@@ -144,6 +145,29 @@ TEST_F(ShopBoardTest, APurchaseRedrawsTheTownBarAndTheBoxBoardInView) {
     EXPECT_NE(boxBoard->txtKeyCnt()->text().find(std::to_string(UserItemData::_keyCnt)), std::string::npos);
     // Four new boxes need a new row of three.
     EXPECT_GT(boxBoard->_scrollContent->children().size(), boxRows);
+}
+
+// The pack cards of the key and energy popups hand their row to the purchase popup, whose confirmation grants it.
+TEST_F(ShopBoardTest, APackOfTheKeyOrEnergyPopupIsOfferedForPayment) {
+    UIPopupShop* popup = purchasePopup();
+    UIKeyPopup* keys = GameSceneClass::_gUIKeyPopup.get();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(keys, nullptr);
+    keys->Init();
+    const std::int32_t held = UserItemData::_keyCnt;
+    keys->OnClickKeyBuy(0);
+    ASSERT_TRUE(popup->object().activeSelf());
+    ASSERT_TRUE(popup->_shopData);
+    EXPECT_EQ(popup->_shopData->Name, "key_1");
+    popup->OnClickBuyBtn();
+    EXPECT_EQ(UserItemData::_keyCnt, held + 5);
+
+    if (UIEnergyPopup* energy = GameSceneClass::_gUIEnergyPopup.get()) {
+        energy->Init();
+        energy->OnClickBuy(2);
+        ASSERT_TRUE(popup->_shopData);
+        EXPECT_EQ(popup->_shopData->Index, 27);
+    }
 }
 
 TEST(ShopPopupIcon, TheLastMatchingNameWinsAndAnUnknownNameKeepsTheIcon) {
