@@ -28,4 +28,6 @@ patch("_myWaveData", 33, (wave, 2, 0.0, 1, 3, 4, 0, wave, 0), "<iifiiiii?")
 patch("_BowManData", 12, (4, 2, 1), "<iii")
 db.execute("UPDATE prefs SET value = 6 WHERE key = '_GateLevel'")
 db.execute("UPDATE prefs SET value = '100' WHERE key = '_myRealEnhanceStone'")
+# A player this far has been through the town's opening tutorial long ago.
+db.execute("INSERT OR REPLACE INTO prefs VALUES ('_TownOpen', 2)")
 db.commit()
