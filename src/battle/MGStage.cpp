@@ -114,6 +114,7 @@ void MGStage::runMatchStart(eMatchStart start) {
     _rewardGoldTemp = 0;
     _victoryRewardJewel = 0;
     _infinityRun = start == eMatchStart::Infinity;
+    _stageWaveWon = false;
     if (UIRootTopBar* bar = topBar()) bar->initTopBarGameStart();
     if (start != eMatchStart::Champion) {
         UserData::_myAutoBalData.playCount += 1;
@@ -195,6 +196,7 @@ void MGStage::resetDecision() {
     _defeatTeam = eTeam::None;
     _bDefeatCheckDone = false;
     _bWinTeamDone = false;
+    _stageWaveWon = false;
 }
 
 // ---------------------------------------------------------------- decision and rewards
@@ -227,6 +229,7 @@ void MGStage::waveClearReward(eTeam dTeam) {
 void MGStage::addStageWin() {
     std::optional<stages::StageAmounts> won = stages::recordStageWin();
     if (!won) return;
+    _stageWaveWon = true;
     _rewardGoldTemp += won->gold;
     _victoryRewardJewel += won->res;
     UserData::_rewardExp += won->exp;

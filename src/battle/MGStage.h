@@ -114,6 +114,7 @@ public:
     std::int32_t _victoryRewardJewel = 0; // the wood and jewel figure of those matches
     bool _bAutoInstOn = false;            // the next automatic wave waits for an interstitial to close
     bool _infinityRun = false;            // the run began at the infinity popup: its won waves raise the best
+    bool _stageWaveWon = false;           // the decided wave won a stage: its result panel names no wave
     RewardDt rewdDt;
 
     // Castle side.

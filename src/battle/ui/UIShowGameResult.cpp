@@ -54,7 +54,9 @@ void UIShowGameResult::describe(wg::Describe& d) {
 void UIShowGameResult::onEnable() {
     UIRootGame* screen = GameSceneClass::_gGameUiRoot.get();
     bool win = screen && screen->_bWinLose;
-    bool numbered = !Global::_bDuringChampMode && !UserStageData::_selectStage;
+    // A stage's result names no wave; a won stage wave has already handed the run back to plain waves.
+    const MGStage* match = stage();
+    bool numbered = !Global::_bDuringChampMode && !UserStageData::_selectStage && !(match && match->_stageWaveWon);
     const std::int32_t wave = UserData::_myWaveData.idx;
     setText(_stageText,
             numbered ? wg::formatText(kNextWaveForm, {std::int64_t{wave - DBLoader::extraValue().IFPlusIdx}}) : "");

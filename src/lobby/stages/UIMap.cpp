@@ -215,6 +215,8 @@ void UIMap::setDiffList() {
 
 void UIMap::OnDropDown() {
     setDiffList();
+    // A move still under way ends at its place first, so that a quick second tap starts from a settled list.
+    wg::Tweens::kill(kDropDownTag, true);
     for (std::size_t p = 0; p < _diffOrder.size(); ++p) {
         const std::size_t k = _diffOrder[p];
         if (k >= _tsDiff.size() || k >= _diffRestY.size() || !_tsDiff[k]) continue;
