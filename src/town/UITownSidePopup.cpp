@@ -9,6 +9,7 @@
 #include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
 #include "foundation/MGRes.h"
+#include "foundation/Util.h"
 #include "gamedata/player/UserData.h"
 #include "gamedata/player/UserTownData.h"
 #include "gamedata/tables/DBLoader.h"
@@ -128,7 +129,7 @@ void UITownCell::NeedTextSetting() {
     for (std::size_t i = 0; i < items.size(); ++i) {
         lobby::setShown(items[i].first, prices[i] >= 1);
         if (prices[i] < 1) continue;
-        lobby::setText(items[i].second, wg::formatNumber(std::int64_t{prices[i]}));
+        lobby::setText(items[i].second, Util::GetThousandCommaText(prices[i]));
         if (wg::RectTransform* rect = items[i].first ? items[i].first->rect() : nullptr)
             rect->setSize({width, rect->size().y});
     }

@@ -117,7 +117,7 @@ wg::Routine Worker::loop() {
         if (figure && figure->activeInHierarchy() && wg::Camera::main())
             flyGain();
         else
-            credit();
+            credit(false);
         _endTime = _curTime + cycleSeconds();
     }
 }
@@ -136,16 +136,10 @@ void Worker::countDownBoost(std::int32_t now) {
     if (UIRootTownSub* bar = GameSceneClass::_gTownSubUi.get()) bar->UpdateWorkerTime();
 }
 
-void Worker::credit() {
+void Worker::credit(bool pulse) {
     UIShowCurrency* bar = GameSceneClass::_gUiCurrency.get();
     double amount = gain();
-    std::int32_t full = Util::GetStorageMaxCheck();
-    if (bar) {
-        bool pulse = _workerType == eWorkerType::GoldWorker ||
-                     (full != kBothFull && ((_workerType == eWorkerType::WoodWorker && full != kWoodFull) ||
-                                            (_workerType == eWorkerType::JewelWorker && full != kJewelFull)));
-        if (pulse) bar->IconScale(_workerType);
-    }
+    if (bar && pulse) pulseBar(*bar);
     switch (_workerType) {
     case eWorkerType::JewelWorker:
         bar ? bar->UpdateJewel(wg::truncToInt(amount), true, false)
@@ -163,10 +157,19 @@ void Worker::credit() {
     }
 }
 
+// Only a gain that flew to the bar pulses it, and never into a full storage.
+void Worker::pulseBar(UIShowCurrency& bar) const {
+    std::int32_t full = Util::GetStorageMaxCheck();
+    bool pulse = _workerType == eWorkerType::GoldWorker ||
+                 (full != kBothFull && ((_workerType == eWorkerType::WoodWorker && full != kWoodFull) ||
+                                        (_workerType == eWorkerType::JewelWorker && full != kJewelFull)));
+    if (pulse) bar.IconScale(_workerType);
+}
+
 void Worker::flyGain() {
     wg::Object* icon = _iconGetItem.get();
     wg::Object* display = _cgGetItem.get();
-    if (!icon || !display) return credit();
+    if (!icon || !display) return credit(false);
     if (_txtGetCnt) {
         _txtGetCnt->setText(fmt::format("+{}", wg::formatNumber(wg::roundHalfEven(gain()))));
         _txtGetCnt->setColor(wg::Color::white());
@@ -189,7 +192,7 @@ void Worker::flyGain() {
             wg::Vec2 canvas = target->rect() ? target->rect()->rect().center() : wg::Vec2{};
             fly.append(wg::Tween::move(*icon, camera->canvasToWorld(canvas), kFlyBase + (_no + 1) * kFlyPerWorker));
         }
-    fly.appendCallback(this, [this] { credit(); });
+    fly.appendCallback(this, [this] { credit(true); });
     auto* sprite = icon->getComponent<wg::SpriteRenderer>();
     if (sprite) {
         sprite->setAlpha(1);

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <string>
 
+class UIShowCurrency;
+
 class Worker final : public wg::Component {
 public:
     static constexpr float kStepSeconds = 0.5f;
@@ -42,7 +44,9 @@ protected:
 private:
     wg::Routine loop();
     void countDownBoost(std::int32_t now);
-    void credit();
+    // Hands the gain to the wallet; `pulse` when it arrives by the flying icon.
+    void credit(bool pulse);
+    void pulseBar(UIShowCurrency& bar) const;
     void flyGain();
     std::int32_t cycleSeconds() const;
 };
