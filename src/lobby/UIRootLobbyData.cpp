@@ -294,13 +294,7 @@ void showTownOpen() {
 }
 
 // Makes a kind's template under the root canvas at its origin; null when there is no template to make.
-wg::Object* makeUnderRoot(ePrefabs kind) {
-    if (!hasPrefab(kind) || !MGScene::exists()) return nullptr;
-    wg::Object& made = instantiatePrefab(kind, MGScene::instance().getRootTransform());
-    made.setLocalPosition(wg::Vec3{0, 0, 0});
-    made.setLocalScale({1, 1});
-    return &made;
-}
+wg::Object* makeUnderRoot(ePrefabs kind) { return hasPrefab(kind) ? instantiateOnRootCanvas(kind) : nullptr; }
 
 // Makes a tutorial overlay on the root canvas; false when the content has none of that kind.
 bool startTutorial(ePrefabs kind) { return makeUnderRoot(kind) != nullptr; }

@@ -205,12 +205,9 @@ void UIRootTopBar::OnClickShop([[maybe_unused]] std::int32_t idx) {
 
 void UIRootTopBar::OnClickStamina() {
     UIEnergyPopup* popup = GameSceneClass::_gUIEnergyPopup.get();
-    if (!popup && MGScene::exists()) {
-        wg::Object& made = instantiatePrefab(ePrefabs::UIEnergyPopup, MGScene::instance().getRootTransform());
-        made.setLocalPosition(wg::Vec3{0, 0, 0});
-        made.setLocalScale({1, 1});
-        popup = made.getComponent<UIEnergyPopup>();
-    }
+    if (!popup)
+        if (wg::Object* made = instantiateOnRootCanvas(ePrefabs::UIEnergyPopup))
+            popup = made->getComponent<UIEnergyPopup>();
     if (popup) popup->Init();
 }
 

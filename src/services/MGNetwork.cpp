@@ -213,9 +213,6 @@ void MGNetwork::CreatePopup() {
     }};
     for (const Shared& popup : popups) {
         if (popup.made || !hasPrefab(popup.kind)) continue;
-        wg::Object& made = instantiatePrefab(popup.kind, MGScene::instance().getRootTransform());
-        made.setLocalPosition(wg::Vec3{0, 0, 0});
-        made.setLocalScale({1, 1});
-        made.setActive(false);
+        if (wg::Object* made = instantiateOnRootCanvas(popup.kind)) made->setActive(false);
     }
 }
