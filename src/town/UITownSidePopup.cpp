@@ -88,6 +88,7 @@ void UITownCell::describe(wg::Describe& d) {
     d.ref("_woodPrice", _woodPrice);
     d.ref("_jewelPrice", _jewelPrice);
     d.ref("_needGroupObj", _needGroupObj);
+    d.ref("_freeObj", _freeObj);
     d.ref("_needLevelObj", _needLevelObj);
     d.ref("_maxLaoutObj", _maxLaoutObj);
     d.ref("_imgLock", _imgLock);
@@ -125,6 +126,7 @@ void UITownCell::NeedTextSetting() {
     std::array<std::int32_t, 3> prices = {price.GetNeedGold(), price.GetNeedWood(), price.GetNeedJewel()};
     int shown = 0;
     for (std::int32_t p : prices) shown += p >= 1 ? 1 : 0;
+    lobby::setShown(_freeObj.get(), shown == 0);
     float width = shown == 1 ? UITownSidePopup::kSinglePriceWidth : UITownSidePopup::kSharedPriceWidth;
     for (std::size_t i = 0; i < items.size(); ++i) {
         lobby::setShown(items[i].first, prices[i] >= 1);

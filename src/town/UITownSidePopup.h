@@ -69,6 +69,7 @@ public:
     wg::Ref<wg::Object> _goldObj, _woodObj, _jewelObj;
     wg::Ref<wg::Text> _goldPrice, _woodPrice, _jewelPrice;
     wg::Ref<wg::Object> _needGroupObj, _needLevelObj, _maxLaoutObj, _imgLock;
+    wg::Ref<wg::Object> _freeObj; // the word shown in place of a price when nothing is asked
     wg::Ref<wg::Text> _txtNeedLevel;
     wg::Ref<wg::Button> _btnBuy;
 
