@@ -48,8 +48,6 @@ void followSlide(bool toTown, bool arrived) {
     bar->HideFuncButtons(false);
     bar->SoundVolum(toTown);
     bar->showCompletionBadge(false);
-    if (toTown)
-        if (UIRootLobby* lobbyRoot = GameSceneClass::_gLobbyUiRoot.get()) lobbyRoot->TownLocalPushCheck();
 }
 
 } // namespace

@@ -68,6 +68,7 @@ public:
     wg::Ref<wg::Text> _txtName, _txtDesc, _txtUpCnt, _txtPercentVal;
     wg::Ref<wg::Object> _goldObj, _woodObj, _jewelObj;
     wg::Ref<wg::Text> _goldPrice, _woodPrice, _jewelPrice;
+    wg::Ref<wg::Object> _freeObj; // stands in for the prices when the row costs nothing
     wg::Ref<wg::Object> _needGroupObj, _needLevelObj, _maxLaoutObj, _imgLock;
     wg::Ref<wg::Text> _txtNeedLevel;
     wg::Ref<wg::Button> _btnBuy;
