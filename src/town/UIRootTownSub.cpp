@@ -120,6 +120,11 @@ void UIRootTownSub::changeTown() {
     HideFuncButtons(false);
 }
 
+void UIRootTownSub::changeTownTo(const std::string& indexName) {
+    changeTown();
+    if (UIRootTown* town = townRoot()) town->OnShowBldgInfo(indexName, true);
+}
+
 void UIRootTownSub::HideFuncButtons(bool onOff) {
     lobby::setShown(_townBtnObj.get(), onOff);
     lobby::setShown(_saleBtnObj.get(), onOff);
