@@ -12,6 +12,7 @@
 #include "gamedata/player/UserTownData.h"
 #include "lobby/LobbyShared.h"
 #include "lobby/UIRootLobby.h"
+#include "town/UIRootTownSub.h"
 
 #include "engine/core/Numbers.h"
 #include "engine/scene/Object.h"
@@ -145,7 +146,8 @@ void UILobbyMinionCell::OnClickLockBtn() {
     });
     if (_lockBtn || UserData::_TownOpen <= 0) return;
     _lockBtn = true;
-    // The barrack trains the troop; the town's screens lead there once the town stands beside the lobby.
+    // The barracks train the troop: the card leads to its building in the town.
+    if (UIRootTownSub* bar = GameSceneClass::_gTownSubUi.get()) bar->changeTownTo("bldg_barrack");
 }
 
 void UILobbyMinionCell::OnCallbackLv10() {

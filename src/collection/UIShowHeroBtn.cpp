@@ -15,6 +15,7 @@
 #include "lobby/LobbyShared.h"
 #include "lobby/UICursorData.h"
 #include "lobby/UIRootLobby.h"
+#include "town/UIRootTownSub.h"
 #include "units/heroes/CONHero.h"
 
 #include "engine/animation/SkeletonData.h"
@@ -257,5 +258,6 @@ void UIShowHeroBtn::OnClickLockHero() {
     });
     if (_lockBtn || UserData::_TownOpen <= 0) return;
     _lockBtn = true;
-    // Heroes are hired at the guild; the town's screens lead there once the town stands beside the lobby.
+    // Heroes are hired at the guild: the card leads to its building in the town.
+    if (UIRootTownSub* bar = GameSceneClass::_gTownSubUi.get()) bar->changeTownTo("bldg_guild");
 }

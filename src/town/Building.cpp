@@ -95,7 +95,7 @@ void Building::GageSetting() {
     Bldg copy = *b;
     float share = town::constructionShare(remaining, copy.GetNeedTime());
     if (wg::SpriteRenderer* bar = _rtGageBar.get()) {
-        float full = bar->worldSize().x / std::max(std::abs(bar->object().localScale().x), 0.001f);
+        float full = bar->worldSize().x; // the sprite's own width: its scale is the share, not part of it
         bar->object().setLocalScale({share, bar->object().localScale().y});
         bar->object().setLocalPosition(wg::Vec2{-full * (1 - share) / 2, bar->object().localPosition().y});
     }

@@ -24,6 +24,7 @@ public:
     void BldgAniSetting();
     void GageSetting();
     void setNameShown(bool shown);
+    void showLevelLook(); // the skeleton of the building's current level
 
     std::int32_t _bldg = -1;
     wg::Ref<wg::SpriteRenderer> _rtGageBar;
@@ -37,6 +38,5 @@ protected:
 private:
     wg::Routine gageRoutine();
     void gageEnded();
-    void showLevelLook();
     std::string _shownSkeleton;
 };

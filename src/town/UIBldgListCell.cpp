@@ -185,7 +185,12 @@ void UIBldgListCell::UpdateGage() {
 void UIBldgListCell::complete() {
     UIRootTown* town = GameSceneClass::_gTownUiRoot.get();
     Bldg& b = *record();
-    if (Building* view = town ? town->mapViewOf(_bldgNo) : nullptr) view->UpdateLevelText();
+    // The view's own routine may have ended before this raise (an instant build ends it at once) and shown the
+    // old level's look, so the view takes the new level's look here too.
+    if (Building* view = town ? town->mapViewOf(_bldgNo) : nullptr) {
+        view->UpdateLevelText();
+        view->showLevelLook();
+    }
     if (UIRootTownSub* bar = GameSceneClass::_gTownSubUi.get()) bar->showCompletionBadge(true);
     if (b._bldgIndexName == "bldg_townhall" && town) town->CellReset();
     if (wg::RectTransform* bar = _rtGageBar.get()) bar->setSize({0, bar->size().y});

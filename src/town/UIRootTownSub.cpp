@@ -48,8 +48,6 @@ void followSlide(bool toTown, bool arrived) {
     bar->HideFuncButtons(false);
     bar->SoundVolum(toTown);
     bar->showCompletionBadge(false);
-    if (toTown)
-        if (UIRootLobby* lobbyRoot = GameSceneClass::_gLobbyUiRoot.get()) lobbyRoot->TownLocalPushCheck();
 }
 
 } // namespace
@@ -120,6 +118,11 @@ void UIRootTownSub::changeTown() {
     if (UIRootTopBar* top = GameSceneClass::_gTopBarUiRoot.get()) top->OffMoreBtn();
     if (MGScene::exists()) MGScene::instance().changeTownGO();
     HideFuncButtons(false);
+}
+
+void UIRootTownSub::changeTownTo(const std::string& indexName) {
+    changeTown();
+    if (UIRootTown* town = townRoot()) town->OnShowBldgInfo(indexName, true);
 }
 
 void UIRootTownSub::HideFuncButtons(bool onOff) {

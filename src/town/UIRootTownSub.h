@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 
 #include <array>
+#include <string>
 
 struct EffectSource;
 
@@ -21,6 +22,8 @@ public:
     void Init();
     void TownBtnCheck();
     void changeTown();
+    // Slides to the town and opens the information of the building `indexName`, as locked lobby cards lead there.
+    void changeTownTo(const std::string& indexName);
     void HideFuncButtons(bool onOff);
     void showRank();
     void showMail();

@@ -3,6 +3,7 @@
 #include "town/UIRootTown.h"
 #include "town/UIRootTownSub.h"
 #include "town/UITownBasePopup.h"
+#include "town/UpgradeRowTexts.h"
 
 #include "collection/Purchases.h"
 #include "collection/UIBtnConHeroView.h"
@@ -69,8 +70,6 @@ std::string familyOf(std::int32_t bldgNo) {
     return row ? row->BldgType : std::string();
 }
 
-std::string number(float v) { return wg::formatNumber(v); }
-
 } // namespace
 
 // ---- the row ----
@@ -87,8 +86,8 @@ void UITownCell::describe(wg::Describe& d) {
     d.ref("_goldPrice", _goldPrice);
     d.ref("_woodPrice", _woodPrice);
     d.ref("_jewelPrice", _jewelPrice);
-    d.ref("_needGroupObj", _needGroupObj);
     d.ref("_freeObj", _freeObj);
+    d.ref("_needGroupObj", _needGroupObj);
     d.ref("_needLevelObj", _needLevelObj);
     d.ref("_maxLaoutObj", _maxLaoutObj);
     d.ref("_imgLock", _imgLock);
@@ -160,35 +159,15 @@ void UITownCell::refuse(bool hidePrices) {
 
 void UITownCell::DescTextSetting() {
     const std::string& name = _upgradeData->IndexName;
-    auto c = static_cast<float>(_upgradeCnt);
     float v = _upgradeData->UpgradeVal;
-    std::string rowName = Global::getText(name);
-    lobby::setShown(_txtPercentVal ? &_txtPercentVal->object() : nullptr, true);
-    auto effect = [this](const std::string& text) { lobby::setText(_txtPercentVal.get(), text); };
-    if (name == "bldg_manatree_01" || name == "bldg_manatree_02") {
-        lobby::setText(_txtName.get(), fmt::format("{} (+{}%)", rowName, number(v * c)));
-        effect(fmt::format("{}%", number(v * c)));
-    } else if (name == "bldg_manatree_03") {
-        lobby::setText(_txtName.get(), fmt::format("{} (+{})", rowName, number(v + c)));
-        effect(number(v + c));
-    } else if (name == "bldg_lab_01") {
-        lobby::setText(_txtUpCnt.get(), number(c));
-        effect(fmt::format("+{}", number(v * c)));
-    } else if (name == "bldg_lab_02" || name == "bldg_lab_03" || name == "bldg_lab_04") {
-        lobby::setText(_txtUpCnt.get(), number(c));
-        effect(fmt::format("{}%", number(v * c)));
-    } else if (name == "bldg_lab_05") {
-        lobby::setText(_txtUpCnt.get(), number(c));
-        effect(fmt::format("{} {}%", Global::getText("UI_Town_Lab_Need"), number(100 - std::abs(v * 100) * c)));
-    } else if (contains(name, "bldg_forge_")) {
-        effect(fmt::format("{}%", wg::truncToInt(v * 100 * (c + 1))));
-    } else if (contains(name, "bldg_barrack_04") || contains(name, "bldg_barrack_05") ||
-               contains(name, "bldg_barrack_06") || contains(name, "bldg_barrack_07")) {
-        // The drills add their value to the troop's attack as a share per purchase, as the forge does.
-        effect(fmt::format("{}%", wg::truncToInt(v * 100 * (c + 1))));
-    } else {
-        lobby::setShown(_txtPercentVal ? &_txtPercentVal->object() : nullptr, false);
-    }
+    if (std::optional<std::string> bonus = town::upgradeNameBonus(name, v, _upgradeCnt))
+        lobby::setText(_txtName.get(), fmt::format("{} {}", Global::getText(name), *bonus));
+    // The lab's rows count their purchases without a most.
+    if (name.starts_with("bldg_lab_")) lobby::setText(_txtUpCnt.get(), std::to_string(_upgradeCnt));
+    std::optional<std::string> effect =
+        town::upgradeEffectText(name, v, _upgradeCnt, Global::getText("UI_Town_Lab_Need"));
+    lobby::setShown(_txtPercentVal ? &_txtPercentVal->object() : nullptr, effect.has_value());
+    if (effect) lobby::setText(_txtPercentVal.get(), *effect);
     lobby::setText(_txtDesc.get(), Global::getText(name + "_desc"));
 }
 

@@ -40,12 +40,9 @@ void Wolf::awake() {
         figure->onEvent.add(this, [this](const std::string& name) { Event(name); });
 }
 
-void Wolf::onEnable() {
-    if (_init && !_attackIng) {
-        ActAni("Move");
-        Controller();
-    }
-}
+// Only the figure restarts: the walk's tween runs on while the wolf is hidden, so starting another leg here would
+// set a second walk going beside it.
+void Wolf::onEnable() { ActAni("Move"); }
 
 void Wolf::Init(int step, bool back) {
     _back = back;
