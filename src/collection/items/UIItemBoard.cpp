@@ -97,7 +97,7 @@ void UIItemBoard::makeRows(wg::Object* parent, std::int32_t rows, std::int32_t f
 void UIItemBoard::onEnable() {
     for (std::size_t i = 0; i < _tab.size(); ++i) _tab[i]->setIsOn(i == 2, false);
     NewIconActive();
-    _tabIdx = -1;
+    // Back on a board left on the boxes tab this changes nothing and stays silent.
     OnClickTab3(true);
 }
 
