@@ -64,6 +64,7 @@ void UIItemBoard::awake() {
     makeRows(_invenRows.get(), kInvenRows, 0, _invenCellList);
     makeRows(_storageContent.get(), kStorageRows, INVEN_COUNT, _storageCellList);
     setShown(_storagePopup.get(), false);
+    if (wg::Object* bar = MGScene::topBar()) bar->setAsLastSibling();
     for (std::size_t page = 0; page < _storageTab.size(); ++page)
         lobby::rebind(_storageTab[page], this,
                       [this, page](bool on) { StorageTabSetting(static_cast<std::int32_t>(page), on); });
