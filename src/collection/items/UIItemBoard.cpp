@@ -64,6 +64,7 @@ void UIItemBoard::awake() {
     makeRows(_invenRows.get(), kInvenRows, 0, _invenCellList);
     makeRows(_storageContent.get(), kStorageRows, INVEN_COUNT, _storageCellList);
     setShown(_storagePopup.get(), false);
+    if (wg::Object* bar = MGScene::topBar()) bar->setAsLastSibling();
     for (std::size_t page = 0; page < _storageTab.size(); ++page)
         lobby::rebind(_storageTab[page], this,
                       [this, page](bool on) { StorageTabSetting(static_cast<std::int32_t>(page), on); });
@@ -97,7 +98,7 @@ void UIItemBoard::makeRows(wg::Object* parent, std::int32_t rows, std::int32_t f
 void UIItemBoard::onEnable() {
     for (std::size_t i = 0; i < _tab.size(); ++i) _tab[i]->setIsOn(i == 2, false);
     NewIconActive();
-    _tabIdx = -1;
+    // Back on a board left on the boxes tab this changes nothing and stays silent.
     OnClickTab3(true);
 }
 

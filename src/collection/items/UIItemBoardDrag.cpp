@@ -199,6 +199,9 @@ void UIItemBoard::CellCheck(wg::Vec2 p, const std::vector<UIItemCell*>& cells) {
     if (!item) return;
     bool jewel = ir::isJewel(*item);
     std::int32_t number = item->_iNo;
+    // A jewel carried off its page onto a locked one keeps to moves: it does not combine behind the offer.
+    bool pickedOffScreen = _selectSlot >= INVEN_COUNT && _storageTabIdx != _selectTabIdx;
+    if (target->_item && pickedOffScreen && offerCovers()) return;
     switch (ir::moveToSlot(_tabIdx, _selectSlot, target->_slotIdx)) {
     case ir::Move::Combined:
         lobby::playSound(kCombine);

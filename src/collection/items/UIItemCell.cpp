@@ -45,7 +45,11 @@ void UIItemCell::describe(wg::Describe& d) {
     d.field("_slotIdx", _slotIdx);
 }
 
-void UIItemCell::awake() { SetItem(nullptr); }
+// A cell starts empty, unless the board drew an item into it before it first woke: the storage panel's cells
+// wake only when the panel first shows, after the board has placed the page.
+void UIItemCell::awake() {
+    if (!_item) SetItem(nullptr);
+}
 
 void UIItemCell::SetSlotVisible(bool visible) {
     if (wg::Image* slot = _imgSlot.get()) slot->setAlpha(visible ? 1.0f : 0.0f);
