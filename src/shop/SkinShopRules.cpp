@@ -104,15 +104,15 @@ bool skinAdReady(const SkinShopDt& skin) {
 
 std::string skinName(const SkinShopDt& skin) { return korean() ? skin.NameKor : skin.NameEng; }
 
-std::string skinAbilityLine(std::int32_t ability, float value, std::int32_t suffix) {
+std::string skinAbilityLine(std::int32_t ability, float value, std::int32_t suffix, bool korean) {
     RowRef<AbiltiesDt> row = DBLoader::GetAbilData(ability);
     if (!row) return {};
     const std::string lead = ability == kDamageAbility || ability == kHealthAbility ? "+" : "";
-    const std::string& pattern = korean() ? row->Abilties : row->AbiltiesENG;
+    const std::string& pattern = korean ? row->Abilties : row->AbiltiesENG;
     // Skin values are whole amounts: a fraction in the table is dropped.
     const std::int64_t amount = static_cast<std::int64_t>(value);
     if (RowRef<SuffixDt> target = DBLoader::GetSuffixData(suffix))
-        return lead + wg::formatText(pattern, {korean() ? target->ItemTarget : target->ItemTargetEng, amount});
+        return lead + wg::formatText(pattern, {korean ? target->ItemTarget : target->ItemTargetEng, amount});
     return lead + wg::formatText(pattern, {amount});
 }
 

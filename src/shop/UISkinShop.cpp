@@ -5,6 +5,7 @@
 #include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
 #include "foundation/MGRes.h"
+#include "foundation/Util.h"
 #include "gamedata/player/UserSkinData.h"
 #include "gamedata/player/UserTownData.h"
 #include "gamedata/tables/DBLoader.h"
@@ -216,8 +217,11 @@ void UISkinShopCell::SetCell(RowRef<SkinShopDt> row, UISkinShopPopup* popup) {
 void UISkinShopCell::SetAbillText() {
     const SkinShopDt* skin = _skinData.get();
     if (!skin) return;
-    setText(_txtAbil1.get(), shop::skinAbilityLine(skin->AbilitiesIndex1, skin->AbilitiesValue1, skin->SuffixIndex1));
-    setText(_txtAbil2.get(), shop::skinAbilityLine(skin->AbilitiesIndex2, skin->AbilitiesValue2, skin->SuffixIndex2));
+    const bool korean = Util::GetSystemLanguage() == "KOR";
+    setText(_txtAbil1.get(),
+            shop::skinAbilityLine(skin->AbilitiesIndex1, skin->AbilitiesValue1, skin->SuffixIndex1, korean));
+    setText(_txtAbil2.get(),
+            shop::skinAbilityLine(skin->AbilitiesIndex2, skin->AbilitiesValue2, skin->SuffixIndex2, korean));
 }
 
 bool UISkinShopCell::priceRed() const {
