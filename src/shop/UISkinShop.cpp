@@ -69,13 +69,9 @@ void UISkinShop::describe(wg::Describe& d) {
     });
 }
 
-// The wardrobe and its lists cover the town bar's corner, which goes behind the lobby while they are open.
 void UISkinShop::onEnable() {
-    lobby::sendTownBarBehind();
     if (UISkinShopPopup* popup = _uiSkinPopup.get()) popup->SetLobbyCell();
 }
-
-void UISkinShop::onDisable() { lobby::townBarUnderTopBar(); }
 
 void UISkinShop::OnClickClose() {
     lobby::playSound("fx_click_02");
@@ -125,8 +121,18 @@ void UISkinShopPopup::showInLobby(int kind, const SkinShopDt& skin) {
     setText(at(_lobbyTxtNameList, kind), shop::skinName(skin));
 }
 
-void UISkinShopPopup::OnClickSkin(std::int32_t idx) {
+// The list covers the town bar's corner, which goes behind the lobby while it is open, however it closes.
+void UISkinShopPopup::onEnable() {
+    UIPopup::onEnable();
     lobby::sendTownBarBehind();
+}
+
+void UISkinShopPopup::onDisable() {
+    UIPopup::onDisable();
+    lobby::townBarUnderTopBar();
+}
+
+void UISkinShopPopup::OnClickSkin(std::int32_t idx) {
     if (UIRootLobby* lobby = lobbyRoot()) setShown(lobby->subPopupObj.get(), true);
     object().setActive(true);
     RemoveCellList();

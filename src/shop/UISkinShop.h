@@ -30,7 +30,6 @@ public:
 
 protected:
     void onEnable() override;
-    void onDisable() override;
 };
 
 class UISkinShopPopup final : public UIPopup {
@@ -63,6 +62,8 @@ public:
 
 protected:
     void awake() override;
+    void onEnable() override;
+    void onDisable() override;
 };
 
 class UISkinShopCell final : public wg::Component {
