@@ -99,6 +99,7 @@
 #include "shop/UIRewardPopups.h"
 #include "shop/UIShopBoard.h"
 #include "shop/UIShopCells.h"
+#include "shop/UISkinShop.h"
 #include "shop/UIStamina.h"
 #include "town/Building.h"
 #include "town/TownClock.h"
@@ -286,6 +287,9 @@ void registerGameComponents() {
     wg::ComponentTypes::add<UITowerTutorial>("UITowerTutorial");
     wg::ComponentTypes::add<UIItemTutorial>("UIItemTutorial");
     wg::ComponentTypes::add<UITownTutorial>("UITownTutorial");
+    wg::ComponentTypes::add<UISkinShop>("UISkinShop");
+    wg::ComponentTypes::add<UISkinShopPopup>("UISkinShopPopup");
+    wg::ComponentTypes::add<UISkinShopCell>("UISkinShopCell");
 }
 
 } // namespace game

@@ -4,8 +4,12 @@
 #include "foundation/Global.h"
 #include "gamedata/player/UserData.h"
 #include "gamedata/player/UserSkinData.h"
+#include "gamedata/tables/DBLoader.h"
 #include "gamedata/wallet/UIShowCurrency.h"
 #include "gamedata/wallet/Wallet.h"
+#include "services/AdsManager.h"
+
+#include "foundation/Util.h"
 
 #include "engine/core/Numbers.h"
 
@@ -17,6 +21,10 @@ namespace {
 
 constexpr std::array<std::string_view, kSkinKindCount> kKindTypes = {"BaseBlank", "MinionHumanBow", "MinionHumanSword",
                                                                      "MinionHumanBomb", "MinionCatapult"};
+
+constexpr std::int32_t kDamageAbility = 1, kHealthAbility = 3;
+
+bool korean() { return Util::GetSystemLanguage() == "KOR"; }
 
 SkinPay payOf(const SkinShopDt& skin) { return static_cast<SkinPay>(skin.NeedIndex); }
 
@@ -86,6 +94,37 @@ SkinBuy buySkin(const SkinShopDt& skin, bool adReady) {
     if (left > 1) return SkinBuy::ShowInterstitial;
     UserSkinData::SetUpgradeCnt(skin.Index);
     return SkinBuy::ShowRewarded;
+}
+
+bool skinAdReady(const SkinShopDt& skin) {
+    const AdsManager* ads = AdsManager::instance();
+    if (!ads) return false;
+    return skinViewsLeft(skin) == 1 ? ads->isRewardVideoAvaiable() : ads->isInterstalAdsReady();
+}
+
+std::string skinName(const SkinShopDt& skin) { return korean() ? skin.NameKor : skin.NameEng; }
+
+std::string skinAbilityLine(std::int32_t ability, float value, std::int32_t suffix, bool korean) {
+    RowRef<AbiltiesDt> row = DBLoader::GetAbilData(ability);
+    if (!row) return {};
+    const std::string lead = ability == kDamageAbility || ability == kHealthAbility ? "+" : "";
+    const std::string& pattern = korean ? row->Abilties : row->AbiltiesENG;
+    // Skin values are whole amounts: a fraction in the table is dropped.
+    const std::int64_t amount = static_cast<std::int64_t>(value);
+    if (RowRef<SuffixDt> target = DBLoader::GetSuffixData(suffix))
+        return lead + wg::formatText(pattern, {korean ? target->ItemTarget : target->ItemTargetEng, amount});
+    return lead + wg::formatText(pattern, {amount});
+}
+
+bool skinWearable(const SkinShopDt& skin) { return skinOwned(skin) || payOf(skin) == SkinPay::NotSold; }
+
+bool wearSkin(const SkinShopDt& skin) {
+    const int kind = skinKind(skin.Type);
+    auto& worn = UserSkinData::_eqDataList;
+    if (kind < 0 || static_cast<size_t>(kind) >= worn.size() || !skinWearable(skin)) return false;
+    worn[static_cast<size_t>(kind)] = skin.Index;
+    UserSkinData::SaveEqData();
+    return true;
 }
 
 } // namespace shop

@@ -28,5 +28,17 @@ enum class SkinBuy { Nothing, Bought, ShowInterstitial, ShowRewarded };
 // Buys, or counts one advertisement view, and saves it all at once. `adReady` tells whether the advertisement
 // that this view needs (rewarded for the last, an interstitial before) is ready; the caller shows it.
 SkinBuy buySkin(const SkinShopDt& skin, bool adReady);
+// Whether the advertisement that the skin's next view needs is ready: a rewarded one for the last view, an
+// interstitial before it.
+bool skinAdReady(const SkinShopDt& skin);
+
+// The skin's name in the player's language.
+std::string skinName(const SkinShopDt& skin);
+// A bonus line of a skin in Korean or English: the ability's text with its target and value, "+" before a damage
+// or health bonus; empty without such an ability.
+std::string skinAbilityLine(std::int32_t ability, float value, std::int32_t suffix, bool korean);
+// A skin may be worn once it is owned; a kind's first skin, which is not sold, always. Wearing saves it at once.
+bool skinWearable(const SkinShopDt& skin);
+bool wearSkin(const SkinShopDt& skin);
 
 } // namespace shop

@@ -96,4 +96,54 @@ TEST_F(SkinRulesTest, AnAdvertisementSkinTakesItsViewsInOrderOfTheSeries) {
     EXPECT_EQ(saved.at(2002), 0);
 }
 
+TEST_F(SkinRulesTest, ABonusLineNamesItsTargetAndDropsTheFraction) {
+    ExtraValueDt tuning;
+    tuning.StorageCnt = 100000;
+    AbiltiesDt damage, gold;
+    damage.Index = 1;
+    damage.AbiltiesENG = "{1}% {0} damage";
+    damage.Abilties = "{1}% {0} 공격력";
+    gold.Index = 7;
+    gold.AbiltiesENG = "Victory gold +{0}%";
+    SuffixDt bowmen;
+    bowmen.Index = 8;
+    bowmen.ItemTargetEng = "Bowman";
+    bowmen.ItemTarget = "궁수";
+    wg::test::TestTables tables;
+    tables.add(tuning).add(damage).add(gold).add(bowmen).load();
+
+    struct Case {
+        std::int32_t ability;
+        float value;
+        std::int32_t suffix;
+        bool korean;
+        const char* line;
+    };
+    const Case cases[] = {
+        {1, 5.9f, 8, false, "+5% Bowman damage"}, // a damage bonus leads with "+", the fraction dropped
+        {1, 5, 8, true, "+5% 궁수 공격력"},
+        {7, 5, -1, false, "Victory gold +5%"}, // no target: the value is the only argument
+        {-1, 5, 8, false, ""},                 // no ability: no line
+    };
+    for (const Case& c : cases) EXPECT_EQ(skinAbilityLine(c.ability, c.value, c.suffix, c.korean), c.line) << c.line;
+}
+
+TEST_F(SkinRulesTest, ASkinIsWornOnlyOnceOwnedOrWhenItIsTheKindsFirst) {
+    UserSkinData::_eqDataList = {1000, 2000, 3000, 4000, 5000};
+    const SkinShopDt first = skin(2000, SkinPay::NotSold, 0);
+    const SkinShopDt ranger = skin(2001, SkinPay::Gold, 20000);
+    EXPECT_FALSE(wearSkin(ranger));
+    EXPECT_EQ(UserSkinData::_eqDataList[1], 2000);
+
+    UserSkinData::SetUpgradeCnt(2001);
+    EXPECT_TRUE(wearSkin(ranger));
+    EXPECT_EQ(PlayerPrefEx::getList<std::int32_t>("SKIN_EQ_DATA")[1], 2001);
+    EXPECT_TRUE(wearSkin(first)); // back to the kind's first skin, which is never sold
+    EXPECT_EQ(UserSkinData::_eqDataList[1], 2000);
+
+    SkinShopDt stray = ranger;
+    stray.Type = "Dragon";
+    EXPECT_FALSE(wearSkin(stray));
+}
+
 } // namespace
