@@ -53,12 +53,6 @@ std::string durationText(float seconds) {
                        : Util::GetReplaceTime(wg::saturate<std::int32_t>(seconds));
 }
 
-std::string itemName(std::int32_t itemNo) {
-    RowRef<ItemDt> item = DBLoader::GetItemData(itemNo);
-    if (!item) return {};
-    return Util::GetSystemLanguage() == kKorean ? item->NameKor : item->NameEng;
-}
-
 // A package's lines take the height of the layout, and their icons its scale.
 void applyLayout(const shop::PackageLayout& layout, const wg::RefList<wg::Text>& lines, wg::VerticalLayoutGroup* column,
                  const wg::RefList<wg::Object>& icons) {
@@ -89,6 +83,12 @@ void offerToPurchasePopup(const RowRef<ShopDt>& row) {
 } // namespace
 
 namespace shop {
+
+std::string boxName(std::int32_t itemNo) {
+    RowRef<ItemDt> item = DBLoader::GetItemData(itemNo);
+    if (!item) return {};
+    return Util::GetSystemLanguage() == kKorean ? item->NameKor : item->NameEng;
+}
 
 // Until the sprite library lists item icons, a box keeps the picture of its template.
 std::string boxSprite(std::int32_t itemNo) {
@@ -213,7 +213,7 @@ void UIShopBoxCell::Init(RowRef<ShopDt> row) {
     const ShopDt& r = *_gdeData;
     const std::int32_t itemNo = wholeValue(r);
     setImage(_imgBox.get(), shop::boxSprite(itemNo));
-    lobby::setText(_txtTitle.get(), itemName(itemNo));
+    lobby::setText(_txtTitle.get(), shop::boxName(itemNo));
     const bool onSale = r.SalePrice != 0;
     lobby::setShown(_goSale.get(), onSale);
     if (wg::Text* sale = _txtSale.get()) sale->object().setActive(onSale);
@@ -361,6 +361,7 @@ void UIShopPackagePopup::DrawCell(RowRef<ShopDt> row) {
     lobby::setText(_txtBtnPrice.get(), dollars(r.Price));
     const bool onSale = r.SalePrice != 0;
     lobby::setShown(_goSaleImg.get(), onSale);
+    if (wg::Text* sale = _txtBtnSale.get()) sale->object().setActive(onSale);
     lobby::setText(_txtBtnSale.get(), dollars(r.SalePrice));
     shop::drawPackageLines(r, _txtList);
 }

@@ -86,6 +86,17 @@ TEST_F(ShopBoardTest, EveryTabHoldsACellForEachOfItsRowsAndShowsAlone) {
     }
 }
 
+// The board opens on the goods tab each time it is shown, with that list back at its top even when the tab
+// was lit already.
+TEST_F(ShopBoardTest, ATabShownAgainStartsAtTheTopOfItsList) {
+    UIShopBoard* board = this->board();
+    ASSERT_NE(board, nullptr);
+    Object* rows = board->_contents[0];
+    rows->setLocalPosition(Vec3{0, 300, 0});
+    board->RefreshTextColor();
+    EXPECT_EQ(rows->localPosition().y, 0);
+}
+
 TEST_F(ShopBoardTest, APermanentGoodMarksEveryCellOfItsKindOwned) {
     UIShopBoard* board = this->board();
     ASSERT_NE(board, nullptr);
