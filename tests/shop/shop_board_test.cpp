@@ -11,7 +11,9 @@
 #include "gamedata/player/UserItemData.h"
 #include "gamedata/tables/DBLoader.h"
 #include "lobby/UIRootLobby.h"
+#include "services/TimedRewards.h"
 #include "shop/UIPopupShop.h"
+#include "shop/UIShipSupply.h"
 #include "shop/UIShopBoard.h"
 #include "shop/UIShopCells.h"
 #include "shop/UIStamina.h"
@@ -95,6 +97,19 @@ TEST_F(ShopBoardTest, ATabShownAgainStartsAtTheTopOfItsList) {
     rows->setLocalPosition(Vec3{0, 300, 0});
     board->RefreshTextColor();
     EXPECT_EQ(rows->localPosition().y, 0);
+}
+
+// The first lobby's ship hands its due supply to the lobby, which starts the next period, and opens its popup.
+TEST_F(ShopBoardTest, TheShipClaimsItsDueSupplyOnceAndOpensItsPopup) {
+    auto* ship = GameSceneClass::_gLobbyUiRoot->object().getComponent<UIShipSupply>();
+    ASSERT_NE(ship, nullptr);
+    app->frame(App::kStepSeconds);
+    ASSERT_TRUE(ship->_ship->activeSelf());
+    ship->OnClickShip();
+    EXPECT_FALSE(TimedRewards::instance().isReady(0));
+    EXPECT_TRUE(ship->_popup->activeSelf());
+    app->frame(App::kStepSeconds);
+    EXPECT_FALSE(ship->_ship->activeSelf());
 }
 
 TEST_F(ShopBoardTest, APermanentGoodMarksEveryCellOfItsKindOwned) {
