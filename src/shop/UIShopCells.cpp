@@ -43,6 +43,16 @@ bool has(const ShopDt& row, std::string_view part) { return row.Name.find(part) 
 float firstValue(const ShopDt& row) { return row.BasicVal.empty() ? 0.0f : row.BasicVal.front(); }
 std::int32_t wholeValue(const ShopDt& row) { return wg::saturate<std::int32_t>(firstValue(row)); }
 
+// A goods cell lowers its price on a sale (under the sale ribbon), its description under the title, and the
+// automatic-mana icon, by these steps from where its template puts them.
+constexpr float kSalePriceDrop = 10, kDescriptionDrop = 7, kManaIconDrop = 10;
+
+void moveDown(wg::Component* part, float by) {
+    if (!part) return;
+    if (wg::RectTransform* rect = part->object().rect())
+        rect->setAnchoredPosition(rect->anchoredPosition() - wg::Vec2{0, by});
+}
+
 void setImage(wg::Image* image, const std::string& sprite) {
     if (image && !sprite.empty()) image->setSprite(sprite);
 }
@@ -125,6 +135,7 @@ void UIShopBaseCell::DrawCell(RowRef<ShopDt> row) {
     lobby::setShown(_imgSale.get(), onSale);
     if (wg::Text* sale = _txtSale.get()) sale->object().setActive(onSale);
     lobby::setText(_txtSale.get(), dollars(r.SalePrice));
+    if (onSale) moveDown(_btnPriceText.get(), kSalePriceDrop);
     lobby::setText(_txtDesc.get(), r.Name);
     const bool byAdvert = r.Type == "ADVS";
     lobby::setShown(_btnIcon.get(), byAdvert);
@@ -132,6 +143,7 @@ void UIShopBaseCell::DrawCell(RowRef<ShopDt> row) {
     if (wg::Text* count = _txtAdCnt.get()) count->object().setActive(byAdvert);
     lobby::setText(_btnPriceText.get(), dollars(r.Price));
     if (byAdvert) drawAdCount();
+    moveDown(_txtDesc.get(), kDescriptionDrop);
     if (r.TapKind == "BATTLE") {
         if (has(r, "work_") || has(r, "bldg_")) {
             lobby::setText(_TitleText.get(), Global::getText(r.Name + "_title"));
@@ -157,7 +169,12 @@ void UIShopBaseCell::DrawCell(RowRef<ShopDt> row) {
 void UIShopBaseCell::TextSetting() {
     const ShopDt& r = *_shopData;
     if (has(r, "speed_")) setImage(_imgIcon.get(), r.Type == "ADVS" ? "ui/shop-speed2" : "ui/shop-speed3");
-    if (has(r, "mana_")) setImage(_imgIcon.get(), "ui/shop-automana");
+    if (has(r, "mana_")) {
+        setImage(_imgIcon.get(), "ui/shop-automana");
+        moveDown(_imgIcon.get(), kManaIconDrop);
+        if (wg::Image* icon = _imgIcon.get(); icon && !icon->object().children().empty())
+            icon->object().children().front()->setActive(true);
+    }
     lobby::setText(_txtDesc.get(), durationText(firstValue(r)));
 }
 
