@@ -97,6 +97,7 @@
 #include "shop/UIPopupFirstReward.h"
 #include "shop/UIPopupShop.h"
 #include "shop/UIRewardPopups.h"
+#include "shop/UIShipSupply.h"
 #include "shop/UIShopBoard.h"
 #include "shop/UIShopCells.h"
 #include "shop/UISkinShop.h"
@@ -193,6 +194,7 @@ void registerGameComponents() {
     wg::ComponentTypes::add<UIPopupPurchased>("UIPopupPurchased");
     wg::ComponentTypes::add<UIPopupAds>("UIPopupAds");
     wg::ComponentTypes::add<UIShowShipReward>("UIShowShipReward");
+    wg::ComponentTypes::add<UIShipSupply>("UIShipSupply");
     wg::ComponentTypes::add<UIRewardPopup>("UIRewardPopup");
     wg::ComponentTypes::add<CONEntity>("CONEntity");
     wg::ComponentTypes::add<CONCharacter>("CONCharacter");

@@ -268,8 +268,8 @@ void UIRootLobby::onEnable() {
         wg::log().debug("lobby: the advertisement offer after {} matches", plays);
         setShown(_adsPopupObj.get(), true);
     }
-    if (TimedRewards::exists())
-        TimedRewards::instance().onClaimPrize.add(this, [this](int index) { OnClaimPrizeTimedRewards(index); });
+    // Made here when the first lobby comes before it, so that the first lobby hears the ship's claims too.
+    TimedRewards::instance().onClaimPrize.add(this, [this](int index) { OnClaimPrizeTimedRewards(index); });
     Util::CallStopAllCoroutine(*this);
 }
 

@@ -2,8 +2,6 @@
 
 #include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
-#include "foundation/Util.h"
-#include "gamedata/tables/DBLoader.h"
 #include "lobby/LobbyShared.h"
 #include "lobby/UIRootLobby.h"
 #include "shop/UIPopupShop.h"
@@ -53,8 +51,7 @@ void UIBoxPackage::Init(RowRef<ShopDt> row) {
     const ShopDt& r = *_gdeData;
     const std::int32_t itemNo = r.BasicVal.empty() ? 0 : wg::saturate<std::int32_t>(r.BasicVal.front());
     if (std::string sprite = shop::boxSprite(itemNo); _imgBox && !sprite.empty()) _imgBox->setSprite(sprite);
-    RowRef<ItemDt> item = DBLoader::GetItemData(itemNo);
-    lobby::setText(_txtTitle.get(), !item ? "" : Util::GetSystemLanguage() == "KOR" ? item->NameKor : item->NameEng);
+    lobby::setText(_txtTitle.get(), shop::boxName(itemNo));
     const bool onSale = r.SalePrice != 0;
     if (wg::Text* sale = _txtSale.get()) sale->object().setActive(onSale);
     lobby::setText(_txtSale.get(), shop::dollars(r.SalePrice));

@@ -2,11 +2,8 @@
 
 #include "collection/items/UIItemBoxBoard.h"
 #include "foundation/GameSceneClass.h"
-#include "foundation/MGRes.h"
-#include "foundation/Util.h"
 #include "gamedata/player/PlayerPrefEx.h"
 #include "gamedata/player/UserData.h"
-#include "gamedata/tables/DBLoader.h"
 #include "lobby/LobbyShared.h"
 #include "lobby/UIRootLobby.h"
 #include "services/AnalyticsManager.h"
@@ -36,6 +33,24 @@ void showOnly(const wg::RefList<wg::Object>& objects, int shown) {
     for (size_t i = 0; i < objects.size(); ++i) lobby::setShown(objects[i], static_cast<int>(i) == shown);
 }
 
+std::int32_t boxNumber(const ShopDt& row) {
+    return row.BasicVal.empty() ? 0 : wg::saturate<std::int32_t>(row.BasicVal.front());
+}
+
+// What a good looks like on the two popups: a box its own picture, a package the picture of its number, any
+// other good its icon. Answers the kind, for the caller's text.
+enum class Look { Box, Set, Icon };
+Look showLook(const ShopDt& row, int icon, const wg::RefList<wg::Object>& icons, const wg::RefList<wg::Object>& sets,
+              wg::Image* box) {
+    const Look look = has(row, "box_") ? Look::Box : has(row, "set_") ? Look::Set : Look::Icon;
+    showOnly(icons, look == Look::Icon ? icon : -1);
+    showOnly(sets, look == Look::Set ? std::atoi(row.IconName.c_str()) : -1);
+    lobby::setShown(box ? &box->object() : nullptr, look == Look::Box);
+    if (std::string sprite = look == Look::Box ? shop::boxSprite(boxNumber(row)) : ""; box && !sprite.empty())
+        box->setSprite(sprite);
+    return look;
+}
+
 } // namespace
 
 UIPopupShop::eShopPopup UIPopupShop::iconFor(const ShopDt& row, eShopPopup fallback) {
@@ -58,6 +73,8 @@ void UIPopupShop::describe(wg::Describe& d) {
     d.ref("_txtDesc", _txtDesc);
     d.ref("_txtPrice", _txtPrice);
     d.refs("_iconObjs", _iconObjs);
+    d.refs("_setIcon", _setIcon);
+    d.ref("_imgBox", _imgBox);
     d.action("OnClickBuyBtn", [this] { OnClickBuyBtn(); });
     d.action("OnClickClose", [this] { OnClickClose(); });
 }
@@ -74,7 +91,9 @@ void UIPopupShop::showOffer(const std::string& desc, const std::string& price) {
     object().setActive(true);
     lobby::setText(_txtDesc.get(), desc);
     lobby::setText(_txtPrice.get(), price);
-    if (_shopData) UpdateIcon(iconFor(*_shopData, _iconType));
+    if (!_shopData) return;
+    UpdateIcon(iconFor(*_shopData, _iconType));
+    showLook(*_shopData, static_cast<int>(_iconType), _iconObjs, _setIcon, _imgBox.get());
 }
 
 void UIPopupShop::DrawUI(RowRef<ShopDt> row) {
@@ -94,7 +113,6 @@ void UIPopupShop::DrawOffer(RowRef<ShopDt> row, const std::string& desc) {
     _shopData = std::move(row);
     if (!_shopData) return;
     showOffer(desc, "$" + wg::formatNumber(_shopData->Price));
-    showOnly(_iconObjs, -1); // boxes and packages show their own pictures on the confirmation
 }
 
 void UIPopupShop::UpdateIcon(eShopPopup type) {
@@ -158,25 +176,16 @@ void UIPopupPurchased::DrawUI(const UIPopupShop& shopPopup) {
     const ShopDt& row = *shopPopup._shopData;
     _topUISort = true;
     object().setActive(true);
-    wg::Object* box = _imgBox ? &_imgBox->object() : nullptr;
-    if (has(row, "box_")) {
-        showOnly(_iconObjs, -1);
-        showOnly(_setIcon, -1);
-        const std::int32_t itemNo = row.BasicVal.empty() ? 0 : wg::saturate<std::int32_t>(row.BasicVal.front());
-        lobby::setShown(box, true);
-        if (std::string sprite = shop::boxSprite(itemNo); _imgBox && !sprite.empty()) _imgBox->setSprite(sprite);
-        RowRef<ItemDt> item = DBLoader::GetItemData(itemNo);
-        lobby::setText(_txtDesc.get(), !item ? "" : Util::GetSystemLanguage() == "KOR" ? item->NameKor : item->NameEng);
-    } else if (has(row, "set_")) {
-        showOnly(_setIcon, std::atoi(row.IconName.c_str()));
-        showOnly(_iconObjs, -1);
+    switch (showLook(row, static_cast<int>(shopPopup._iconType), _iconObjs, _setIcon, _imgBox.get())) {
+    case Look::Box:
+        lobby::setText(_txtDesc.get(), shop::boxName(boxNumber(row)));
+        break;
+    case Look::Set:
         lobby::setText(_txtDesc.get(), "");
-        lobby::setShown(box, false);
-    } else {
-        lobby::setShown(box, false);
+        break;
+    case Look::Icon:
         lobby::setText(_txtDesc.get(), shopPopup._txtDesc ? shopPopup._txtDesc->text() : "");
-        showOnly(_iconObjs, static_cast<int>(shopPopup._iconType));
-        showOnly(_setIcon, -1);
+        break;
     }
 }
 

@@ -53,6 +53,9 @@ public:
     wg::Ref<wg::Button> _btnBuy;
     wg::Ref<wg::Text> _txtDesc, _txtPrice;
     wg::RefList<wg::Object> _iconObjs;
+    // The pictures of a box or a package on offer, which have no icon of their own.
+    wg::RefList<wg::Object> _setIcon;
+    wg::Ref<wg::Image> _imgBox;
     eShopPopup _iconType = eShopPopup::Gold;
     RowRef<ShopDt> _shopData;
 

@@ -77,7 +77,9 @@ void UIShopBoard::ResetTab(std::int32_t type) {
                 toggle->onValueChanged.clearListeners();
                 toggle->onValueChanged.add(this, [this] { onValueChanged(); });
             }
-            toggle->setIsOn(chosen);
+            // Raised also when the state stays, so that a tab shown again starts at the top of its list.
+            toggle->setIsOn(chosen, false);
+            toggle->onValueChanged.invoke(chosen);
         }
         if (i < _scrolls.size()) lobby::setShown(_scrolls[i], chosen);
     }

@@ -43,6 +43,16 @@ bool has(const ShopDt& row, std::string_view part) { return row.Name.find(part) 
 float firstValue(const ShopDt& row) { return row.BasicVal.empty() ? 0.0f : row.BasicVal.front(); }
 std::int32_t wholeValue(const ShopDt& row) { return wg::saturate<std::int32_t>(firstValue(row)); }
 
+// A goods cell lowers its price on a sale (under the sale ribbon), its description under the title, and the
+// automatic-mana icon, by these steps from where its template puts them.
+constexpr float kSalePriceDrop = 10, kDescriptionDrop = 7, kManaIconDrop = 10;
+
+void moveDown(wg::Component* part, float by) {
+    if (!part) return;
+    if (wg::RectTransform* rect = part->object().rect())
+        rect->setAnchoredPosition(rect->anchoredPosition() - wg::Vec2{0, by});
+}
+
 void setImage(wg::Image* image, const std::string& sprite) {
     if (image && !sprite.empty()) image->setSprite(sprite);
 }
@@ -51,12 +61,6 @@ void setImage(wg::Image* image, const std::string& sprite) {
 std::string durationText(float seconds) {
     return seconds < 0 ? Global::getText("UI_Shop_Cell_Text02")
                        : Util::GetReplaceTime(wg::saturate<std::int32_t>(seconds));
-}
-
-std::string itemName(std::int32_t itemNo) {
-    RowRef<ItemDt> item = DBLoader::GetItemData(itemNo);
-    if (!item) return {};
-    return Util::GetSystemLanguage() == kKorean ? item->NameKor : item->NameEng;
 }
 
 // A package's lines take the height of the layout, and their icons its scale.
@@ -89,6 +93,12 @@ void offerToPurchasePopup(const RowRef<ShopDt>& row) {
 } // namespace
 
 namespace shop {
+
+std::string boxName(std::int32_t itemNo) {
+    RowRef<ItemDt> item = DBLoader::GetItemData(itemNo);
+    if (!item) return {};
+    return Util::GetSystemLanguage() == kKorean ? item->NameKor : item->NameEng;
+}
 
 // Until the sprite library lists item icons, a box keeps the picture of its template.
 std::string boxSprite(std::int32_t itemNo) {
@@ -125,6 +135,7 @@ void UIShopBaseCell::DrawCell(RowRef<ShopDt> row) {
     lobby::setShown(_imgSale.get(), onSale);
     if (wg::Text* sale = _txtSale.get()) sale->object().setActive(onSale);
     lobby::setText(_txtSale.get(), dollars(r.SalePrice));
+    if (onSale) moveDown(_btnPriceText.get(), kSalePriceDrop);
     lobby::setText(_txtDesc.get(), r.Name);
     const bool byAdvert = r.Type == "ADVS";
     lobby::setShown(_btnIcon.get(), byAdvert);
@@ -132,6 +143,7 @@ void UIShopBaseCell::DrawCell(RowRef<ShopDt> row) {
     if (wg::Text* count = _txtAdCnt.get()) count->object().setActive(byAdvert);
     lobby::setText(_btnPriceText.get(), dollars(r.Price));
     if (byAdvert) drawAdCount();
+    moveDown(_txtDesc.get(), kDescriptionDrop);
     if (r.TapKind == "BATTLE") {
         if (has(r, "work_") || has(r, "bldg_")) {
             lobby::setText(_TitleText.get(), Global::getText(r.Name + "_title"));
@@ -157,7 +169,12 @@ void UIShopBaseCell::DrawCell(RowRef<ShopDt> row) {
 void UIShopBaseCell::TextSetting() {
     const ShopDt& r = *_shopData;
     if (has(r, "speed_")) setImage(_imgIcon.get(), r.Type == "ADVS" ? "ui/shop-speed2" : "ui/shop-speed3");
-    if (has(r, "mana_")) setImage(_imgIcon.get(), "ui/shop-automana");
+    if (has(r, "mana_")) {
+        setImage(_imgIcon.get(), "ui/shop-automana");
+        moveDown(_imgIcon.get(), kManaIconDrop);
+        if (wg::Image* icon = _imgIcon.get(); icon && !icon->object().children().empty())
+            icon->object().children().front()->setActive(true);
+    }
     lobby::setText(_txtDesc.get(), durationText(firstValue(r)));
 }
 
@@ -213,7 +230,7 @@ void UIShopBoxCell::Init(RowRef<ShopDt> row) {
     const ShopDt& r = *_gdeData;
     const std::int32_t itemNo = wholeValue(r);
     setImage(_imgBox.get(), shop::boxSprite(itemNo));
-    lobby::setText(_txtTitle.get(), itemName(itemNo));
+    lobby::setText(_txtTitle.get(), shop::boxName(itemNo));
     const bool onSale = r.SalePrice != 0;
     lobby::setShown(_goSale.get(), onSale);
     if (wg::Text* sale = _txtSale.get()) sale->object().setActive(onSale);
@@ -361,6 +378,7 @@ void UIShopPackagePopup::DrawCell(RowRef<ShopDt> row) {
     lobby::setText(_txtBtnPrice.get(), dollars(r.Price));
     const bool onSale = r.SalePrice != 0;
     lobby::setShown(_goSaleImg.get(), onSale);
+    if (wg::Text* sale = _txtBtnSale.get()) sale->object().setActive(onSale);
     lobby::setText(_txtBtnSale.get(), dollars(r.SalePrice));
     shop::drawPackageLines(r, _txtList);
 }

@@ -26,6 +26,8 @@ UIPopupShop* purchasePopup();
 std::string dollars(float amount);
 // The item icon of a box; empty while the sprite library has none.
 std::string boxSprite(std::int32_t itemNo);
+// The name of a box item in the player's language.
+std::string boxName(std::int32_t itemNo);
 // The content line (by the package cell's line kinds) and text of one row of a package; -1 for a row without one.
 int packageLine(const ShopDt& part, std::string& text);
 // Shows the line of every row a package lists, with its amount, and hides the others.

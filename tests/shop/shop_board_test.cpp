@@ -11,7 +11,9 @@
 #include "gamedata/player/UserItemData.h"
 #include "gamedata/tables/DBLoader.h"
 #include "lobby/UIRootLobby.h"
+#include "services/TimedRewards.h"
 #include "shop/UIPopupShop.h"
+#include "shop/UIShipSupply.h"
 #include "shop/UIShopBoard.h"
 #include "shop/UIShopCells.h"
 #include "shop/UIStamina.h"
@@ -84,6 +86,30 @@ TEST_F(ShopBoardTest, EveryTabHoldsACellForEachOfItsRowsAndShowsAlone) {
         EXPECT_EQ(board->_scrolls[tab]->activeSelf(), tab == 2) << tab;
         EXPECT_EQ(board->_topTgls[tab]->isOn(), tab == 2) << tab;
     }
+}
+
+// The board opens on the goods tab each time it is shown, with that list back at its top even when the tab
+// was lit already.
+TEST_F(ShopBoardTest, ATabShownAgainStartsAtTheTopOfItsList) {
+    UIShopBoard* board = this->board();
+    ASSERT_NE(board, nullptr);
+    Object* rows = board->_contents[0];
+    rows->setLocalPosition(Vec3{0, 300, 0});
+    board->RefreshTextColor();
+    EXPECT_EQ(rows->localPosition().y, 0);
+}
+
+// The first lobby's ship hands its due supply to the lobby, which starts the next period, and opens its popup.
+TEST_F(ShopBoardTest, TheShipClaimsItsDueSupplyOnceAndOpensItsPopup) {
+    auto* ship = GameSceneClass::_gLobbyUiRoot->object().getComponent<UIShipSupply>();
+    ASSERT_NE(ship, nullptr);
+    app->frame(App::kStepSeconds);
+    ASSERT_TRUE(ship->_ship->activeSelf());
+    ship->OnClickShip();
+    EXPECT_FALSE(TimedRewards::instance().isReady(0));
+    EXPECT_TRUE(ship->_popup->activeSelf());
+    app->frame(App::kStepSeconds);
+    EXPECT_FALSE(ship->_ship->activeSelf());
 }
 
 TEST_F(ShopBoardTest, APermanentGoodMarksEveryCellOfItsKindOwned) {
