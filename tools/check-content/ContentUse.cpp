@@ -134,7 +134,10 @@ void ContentUse::scanFolder(const fs::path& folder, bool code) {
         const fs::path& file = entry.path();
         if (!entry.is_regular_file() || (code ? !isCode(file) : !isContent(file))) continue;
         std::string source = readFile(file);
-        for (const std::string& text : quotedStrings(source)) addQuoted(text);
+        for (const std::string& text : quotedStrings(source)) {
+            addQuoted(text);
+            if (code) _codeStrings.insert(text);
+        }
         if (code) collectTextIds(source);
     }
 }

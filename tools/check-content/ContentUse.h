@@ -29,6 +29,8 @@ public:
     bool used(const std::string& name) const;
     // The ids that the code passes to the text lookup as they stand, for the check that each has a text.
     const std::set<std::string>& textIdsOfCode() const { return _textIdsOfCode; }
+    // The code's quoted strings as they stand, for the check that a path it names exists.
+    const std::set<std::string>& codeStrings() const { return _codeStrings; }
 
 private:
     void addFrame(const std::string& text);
@@ -41,6 +43,7 @@ private:
     std::set<std::pair<std::string, std::string>> _frames; // prefix and suffix around a filled word
     std::unordered_set<std::string> _prefixes, _suffixes;  // the frames' halves, for a quick refusal
     std::set<std::string> _textIdsOfCode;
+    std::set<std::string> _codeStrings;
 };
 
 // The placeholders of a text ("{0}", "%d", rich text tags), sorted, so that two languages compare.

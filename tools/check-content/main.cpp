@@ -90,6 +90,23 @@ void checkTexts(const checks::ContentUse& use, const std::set<std::string>& text
         if (!textIds.contains(id)) report("the code asks for a missing text '" + id + "'");
 }
 
+// A whole path that the code writes in an atlas's folder ("ui/paper") names a sprite, a skeleton or a template.
+void checkCodePaths(const checks::ContentUse& use, const std::vector<std::string>& skeletons, const Report& report) {
+    std::vector<std::string> folders;
+    for (const std::string& sprite : wg::Atlases::names())
+        if (std::string folder = sprite.substr(0, sprite.find('/') + 1); folders.empty() || folders.back() != folder)
+            folders.push_back(folder);
+    auto isPath = [&folders](const std::string& s) {
+        // A folder, a pattern or an included header ("town/Wolf.h") is not a path to check.
+        if (s.ends_with('/') || s.find_first_of(" {%.") != std::string::npos) return false;
+        return std::any_of(folders.begin(), folders.end(), [&s](const std::string& f) { return s.starts_with(f); });
+    };
+    for (const std::string& s : use.codeStrings())
+        if (isPath(s) && !wg::Atlases::find(s) && !wg::Templates::has(s) &&
+            !std::binary_search(skeletons.begin(), skeletons.end(), s))
+            report("the code names a missing sprite, skeleton or template '" + s + "'");
+}
+
 // Every sound a table's row names exists.
 void checkTableClips(const wg::AudioClips& clips, const Report& report) {
     for (const ItemDt& row : DBLoader::itemDts())
@@ -106,7 +123,9 @@ void checkUse(const fs::path& content, const fs::path& source, checks::ContentUs
     reportUnused(use, "text", ids, report);
     reportUnused(use, "sprite", wg::Atlases::names(), report);
     reportUnused(use, "sound clip", clips.names(), report);
-    reportUnused(use, "skeleton", skeletonNames(content / "skeletons"), report);
+    std::vector<std::string> skeletons = skeletonNames(content / "skeletons");
+    reportUnused(use, "skeleton", skeletons, report);
+    checkCodePaths(use, skeletons, report);
     checkTexts(use, textIds, report);
     checkTableClips(clips, report);
 }
