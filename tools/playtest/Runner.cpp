@@ -1,5 +1,7 @@
 #include "playtest/Runner.h"
 
+#include "playtest/Labels.h"
+
 #include "engine/core/Random.h"
 #include "engine/platform/App.h"
 #include "engine/render/Camera.h"
@@ -196,6 +198,14 @@ void Runner::monkey(long count) {
     }
 }
 
+bool Runner::labels(std::string& why) {
+    std::vector<std::string> faults = labelFaults(_app.world());
+    for (const std::string& fault : faults) _out << "  label " << fault << "\n";
+    if (faults.empty()) return true;
+    why = fmt::format("{} label(s) at fault", faults.size());
+    return false;
+}
+
 bool Runner::step(const Step& s) {
     std::string why;
     switch (s.kind) {
@@ -255,6 +265,9 @@ bool Runner::step(const Step& s) {
     case StepKind::Monkey:
         monkey(s.count);
         return true;
+    case StepKind::Labels:
+        if (labels(why)) return true;
+        break;
     }
     _out << fmt::format("line {}: {}: {}\n", s.line, s.text, why);
     return false;

@@ -30,10 +30,11 @@ struct Grammar {
     const char* word;
     StepKind kind;
 };
-constexpr Grammar kWords[] = {{"wait", StepKind::Wait}, {"until", StepKind::Until},   {"tap", StepKind::Tap},
-                              {"drag", StepKind::Drag}, {"type", StepKind::Type},     {"back", StepKind::Back},
-                              {"away", StepKind::Away}, {"expect", StepKind::Expect}, {"tree", StepKind::Tree},
-                              {"shot", StepKind::Shot}, {"monkey", StepKind::Monkey}, {"over", StepKind::Over}};
+constexpr Grammar kWords[] = {{"wait", StepKind::Wait},    {"until", StepKind::Until},   {"tap", StepKind::Tap},
+                              {"drag", StepKind::Drag},    {"type", StepKind::Type},     {"back", StepKind::Back},
+                              {"away", StepKind::Away},    {"expect", StepKind::Expect}, {"tree", StepKind::Tree},
+                              {"shot", StepKind::Shot},    {"monkey", StepKind::Monkey}, {"over", StepKind::Over},
+                              {"labels", StepKind::Labels}};
 
 // A text may stand in double quotes, so that it can begin or end with a space.
 std::string unquoted(const std::string& text) {
@@ -80,6 +81,7 @@ std::optional<std::string> fill(Step& step, const std::string& rest) {
         return std::nullopt;
     case StepKind::Back:
     case StepKind::Tree:
+    case StepKind::Labels:
         if (!rest.empty()) return "takes nothing";
         return std::nullopt;
     case StepKind::Monkey: {

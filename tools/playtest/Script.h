@@ -1,9 +1,10 @@
 #pragma once
 // A playtest script: one step a line, read whole before the game starts so that a broken script fails at once.
 //   wait SECONDS | until NAME [SECONDS [TEXT]] | tap NAME | drag NAME NAME | type TEXT | back | away SECONDS
-//   expect NAME TEXT | over NAME NAME | tree | shot FILE.png | monkey COUNT
+//   expect NAME TEXT | over NAME NAME | tree | shot FILE.png | monkey COUNT | labels
 // `until` with a TEXT waits for the object to show and read that text; `over` holds when the centre of the first
-// object lies inside the rectangle of the second (a pointing hand over the control it stands for).
+// object lies inside the rectangle of the second (a pointing hand over the control it stands for); `labels` holds
+// when no shown label of the screen is empty or too long for its box (see Labels.h).
 // Blank lines and lines starting with '#' are skipped.
 #include <optional>
 #include <string>
@@ -11,7 +12,7 @@
 
 namespace wg::playtest {
 
-enum class StepKind { Wait, Until, Tap, Drag, Type, Back, Away, Expect, Over, Tree, Shot, Monkey };
+enum class StepKind { Wait, Until, Tap, Drag, Type, Back, Away, Expect, Over, Tree, Shot, Monkey, Labels };
 
 struct Step {
     StepKind kind;

@@ -71,6 +71,8 @@ void App::startServices() {
     _world = std::make_unique<World>();
     Renderer::Options renderOptions;
     renderOptions.mode = _options.headless ? Renderer::Mode::Headless : Renderer::Mode::Window;
+    renderOptions.width = _options.width;
+    renderOptions.height = _options.height;
     _renderer = std::make_unique<Renderer>(renderOptions);
     Atlases::load(paths::bakedFolder(), *_renderer);
     FontCache::shared().setRenderer(_renderer.get());

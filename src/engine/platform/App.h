@@ -30,6 +30,7 @@ struct AppOptions {
     std::string language;               // "en" or "ko"; empty: the device's
     std::string firstScene;
     bool sound = true;
+    int width = 1280, height = 720; // of the window at start, or of the picture a headless run draws
 };
 
 class App {

@@ -18,8 +18,6 @@ struct Texture {
 
 namespace {
 
-constexpr int kCanvasPixelsX = static_cast<int>(kCanvasWidth);
-constexpr int kCanvasPixelsY = static_cast<int>(kCanvasHeight);
 constexpr int kBitsPerPixel = 32;
 constexpr int kBytesPerPixel = 4;
 constexpr uint8_t kBarShade = 0; // the bars around the canvas are black
@@ -45,7 +43,7 @@ Renderer::Renderer(const Options& options) {
     if (options.mode == Mode::Window)
         openWindow(options);
     else
-        openHeadless();
+        openHeadless(options);
     SDL_SetRenderDrawBlendMode(_device, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(_device, &info);
@@ -79,9 +77,9 @@ void Renderer::openWindow(const Options& options) {
     }
 }
 
-void Renderer::openHeadless() {
+void Renderer::openHeadless(const Options& options) {
     // The software renderer draws into memory and needs no video driver.
-    _target = SDL_CreateRGBSurfaceWithFormat(0, kCanvasPixelsX, kCanvasPixelsY, kBitsPerPixel, SDL_PIXELFORMAT_RGBA32);
+    _target = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, kBitsPerPixel, SDL_PIXELFORMAT_RGBA32);
     if (_target) _device = SDL_CreateSoftwareRenderer(_target);
     if (!_device) {
         std::string reason = SDL_GetError();
@@ -135,14 +133,14 @@ Vec2 Renderer::textureSize(TextureRef texture) {
 }
 
 CanvasPlacement Renderer::placement() const {
-    if (headless()) return {};
+    if (headless()) return CanvasPlacement::fit(float(_target->w), float(_target->h));
     int w = 0, h = 0;
     SDL_GetWindowSize(_window, &w, &h);
     return CanvasPlacement::fit(float(w), float(h));
 }
 
 CanvasPlacement Renderer::outputPlacement() const {
-    if (headless()) return {};
+    if (headless()) return CanvasPlacement::fit(float(_target->w), float(_target->h));
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_device, &w, &h);
     return CanvasPlacement::fit(float(w), float(h));

@@ -1,6 +1,7 @@
 #pragma once
 // Sends draw lists to SDL: into a resizable window, with the 1280 x 720 canvas scaled to fit between bars, at the
-// display's rate; or, with no window at all, into an offscreen canvas that can be saved as a screenshot.
+// display's rate; or, with no window at all, into an offscreen picture of the window's size, where the canvas
+// sits as it would in that window, and which can be saved as a screenshot.
 // It owns every texture made for it.
 #include "engine/core/Math.h"
 #include "engine/render/Draw.h"
@@ -37,7 +38,7 @@ public:
     enum class Mode { Window, Headless };
     struct Options {
         Mode mode = Mode::Window;
-        int width = 1280, height = 720; // of the window at start
+        int width = 1280, height = 720; // of the window at start, or of the offscreen picture
         std::string title = "Wardgate";
         bool vsync = true;
     };
@@ -65,8 +66,8 @@ public:
     void present();
     int drawCalls() const { return _drawCalls; } // device draw calls since beginFrame
 
-    // What the canvas shows now (before present): 1280 x 720 headless, the canvas's part of the window at the
-    // window's resolution otherwise; empty when it cannot be read.
+    // What the canvas shows now (before present): the canvas's part of the window, or of the offscreen picture,
+    // at its resolution; empty when it cannot be read.
     Pixels capture();
     bool saveScreenshot(const std::filesystem::path& path);
 
@@ -76,7 +77,7 @@ public:
 
 private:
     void openWindow(const Options& options);
-    void openHeadless();
+    void openHeadless(const Options& options);
     void close();
     CanvasPlacement outputPlacement() const; // in device pixels, which may differ from window pixels
     bool setClip(const DrawList::Batch& batch, const CanvasPlacement& at); // false: nothing shows

@@ -14,6 +14,7 @@ void Text::describe(Describe& d) {
     d.field("minSize", _style.minSize);
     d.field("maxSize", _style.maxSize);
     d.field("raycastTarget", _raycastTarget);
+    d.field("mayBeEmpty", _mayBeEmpty);
 }
 
 void Text::setText(std::string text) {

@@ -20,6 +20,9 @@ public:
     void drawUI(DrawContext& context) override;
     bool raycastTarget() const override { return _raycastTarget; }
     void setRaycastTarget(bool target) { _raycastTarget = target; }
+    // Whether its template lets it stand empty while shown (a count that code fills, blank when there is none);
+    // any other shown label without words is a fault that the label check reports.
+    bool mayBeEmpty() const { return _mayBeEmpty; }
     LayoutSizes layoutSizes() const override;
 
     // The words shown: the text id's, while it has one, else its own text.
@@ -55,6 +58,7 @@ private:
     TextStyle _style;
     TextLook _look;
     bool _raycastTarget = false;
+    bool _mayBeEmpty = false;
     TextMesh _mesh;
 
     // The last measure, for layout passes that ask every frame.

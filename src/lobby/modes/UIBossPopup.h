@@ -71,7 +71,7 @@ public:
     std::vector<std::string> _iconDiffList;
     wg::RefList<wg::Image> _boxList;
     wg::RefList<wg::Text> _txtBoxNameList, _txtBoxPercent, _txtBoxCnt;
-    wg::RefList<wg::Object> _boxSlotList; // the frame behind each drop box, hidden with it
+    wg::RefList<wg::Object> _boxSlotList; // each drop box's whole slot (frame and labels), hidden with it
     wg::Ref<wg::Button> _btnBattle;
     wg::Ref<wg::Image> _btnBattleImg;
     wg::Ref<UIDifficultyPopup> _uiDiff;
