@@ -220,7 +220,12 @@ TEST_P(AudioSourceTest, MusicStreamsOnItsOwnPath) {
 TEST_P(AudioSourceTest, ACrowdOfEffectsIsCappedPerClipAndTurnedDownTogether) {
     const int cap = AudioCrowd::kMaxVoicesOfOneClip;
     std::vector<VoiceId> beeps;
-    for (int i = 0; i < cap + 2; ++i) beeps.push_back(audio->play("beep"));
+    for (int i = 0; i < cap + 2; ++i) {
+        beeps.push_back(audio->play("beep"));
+        // The same clip again in the same instant would only make the first one louder.
+        EXPECT_FLOAT_EQ(audio->heardVolume(audio->play("beep")), 0.0f) << i;
+        world.frame(kFrame / 2);
+    }
     for (int i = 0; i < cap + 2; ++i) {
         EXPECT_TRUE(audio->playing(beeps[i])) << i; // the books go on for every one
         EXPECT_EQ(audio->heardVolume(beeps[i]) > 0, i < cap) << i;
@@ -235,7 +240,7 @@ TEST_P(AudioSourceTest, ACrowdOfEffectsIsCappedPerClipAndTurnedDownTogether) {
     VoiceId music = audio->play(audio->clips().load("tone"), 1, true, SoundGroup::Music);
     EXPECT_NEAR(audio->heardVolume(music), 1.0f, 0.01f); // music is not part of the crowd
 
-    runFrames(world, kBeepSeconds + kFrame); // the beeps end: the tone is alone again, at its own volume
+    runFrames(world, kBeepSeconds); // the beeps end: the tone is alone again, at its own volume
     EXPECT_NEAR(audio->heardVolume(tone), 0.5f, 0.01f);
     EXPECT_GT(audio->heardVolume(audio->play("beep")), 0.0f);
 }

@@ -154,8 +154,13 @@ float Audio::gainOf(const Voice& v) const { return v.group == SoundGroup::Effect
 bool Audio::heard(const Voice& v) const { return v.serial && !v.crowded && !isHeld(v) && !ended(v); }
 
 bool Audio::clipIsCrowded(const AudioClip& clip) const {
-    auto same = [&](const Voice& v) { return v.clip == &clip && v.group == SoundGroup::Effects && heard(v); };
-    return std::count_if(_voices.begin(), _voices.end(), same) >= AudioCrowd::kMaxVoicesOfOneClip;
+    int same = 0;
+    for (const Voice& v : _voices) {
+        if (v.clip != &clip || v.group != SoundGroup::Effects || !heard(v)) continue;
+        if (elapsed(v) < AudioCrowd::kSameClipGapSeconds) return true;
+        ++same;
+    }
+    return same >= AudioCrowd::kMaxVoicesOfOneClip;
 }
 
 // Run whenever effects may have started, ended or paused; the mixer hears a new gain only when it changes.
