@@ -23,6 +23,7 @@ uint64_t gNextSerial = 1;
 constexpr int64_t kNoVoice = -1;
 constexpr int kPlayOnce = 0, kLoopForever = -1;
 constexpr int kMusicOnce = 1;
+constexpr int kCutFadeMilliseconds = 8; // a voice stopped while it sounds fades this fast instead of clicking
 
 // The frame clock: unscaled, so that a paused play speed leaves sounds playing, and injected, so runs repeat.
 double clock() { return Time::unscaledTime(); }
@@ -131,8 +132,14 @@ void Audio::startChannel(Voice& v, uint32_t index) {
 }
 
 int Audio::freeChannel() {
-    auto it = std::find(_channelVoice.begin(), _channelVoice.end(), kNoVoice);
-    if (it != _channelVoice.end()) return static_cast<int>(it - _channelVoice.begin());
+    // A free channel whose last voice still fades out is taken only when no quiet one is left.
+    int fading = -1;
+    for (size_t c = 0; c < _channelVoice.size(); ++c) {
+        if (_channelVoice[c] != kNoVoice) continue;
+        if (!Mix_Playing(static_cast<int>(c))) return static_cast<int>(c);
+        if (fading < 0) fading = static_cast<int>(c);
+    }
+    if (fading >= 0) return fading;
     int have = channelCount();
     int wanted = std::min(std::max(have * 2, 1), _options.maxMixChannels);
     if (wanted <= have) {
@@ -175,7 +182,10 @@ void Audio::refreshCrowd() {
 
 void Audio::release(Voice& v) {
     if (v.channel >= 0) {
-        Mix_HaltChannel(v.channel);
+        if (isHeld(v) || ended(v))
+            Mix_HaltChannel(v.channel);
+        else
+            Mix_FadeOutChannel(v.channel, kCutFadeMilliseconds);
         _channelVoice[static_cast<size_t>(v.channel)] = kNoVoice;
     }
     _freeVoices.push_back(static_cast<uint32_t>(&v - _voices.data()));
