@@ -238,7 +238,13 @@ TEST_P(AudioSourceTest, ACrowdOfEffectsIsCappedPerClipAndTurnedDownTogether) {
     EXPECT_NEAR(audio->heardVolume(tone), 0.5f * AudioCrowd::gain(cap + 1), 0.01f);
     EXPECT_NEAR(audio->heardVolume(beeps[0]), AudioCrowd::gain(cap + 1), 0.01f);
     VoiceId music = audio->play(audio->clips().load("tone"), 1, true, SoundGroup::Music);
-    EXPECT_NEAR(audio->heardVolume(music), 1.0f, 0.01f); // music is not part of the crowd
+    EXPECT_NEAR(audio->heardVolume(music), 1.0f, 0.01f); // music is not part of the crowd, nor a voice at 0
+    world.frame(kFrame);                                 // past the gap, so that another tone may sound
+    VoiceId ready = audio->play("tone", 0, true);
+    EXPECT_NEAR(audio->heardVolume(tone), 0.5f * AudioCrowd::gain(cap + 1), 0.01f);
+    audio->setVolume(ready, 1);
+    EXPECT_NEAR(audio->heardVolume(tone), 0.5f * AudioCrowd::gain(cap + 2), 0.01f);
+    audio->stop(ready);
 
     runFrames(world, kBeepSeconds); // the beeps end: the tone is alone again, at its own volume
     EXPECT_NEAR(audio->heardVolume(tone), 0.5f, 0.01f);

@@ -158,7 +158,8 @@ void Audio::applyVolume(const Voice& v) {
 
 float Audio::gainOf(const Voice& v) const { return v.group == SoundGroup::Effects ? _crowdGain : 1.0f; }
 
-bool Audio::heard(const Voice& v) const { return v.serial && !v.crowded && !isHeld(v) && !ended(v); }
+// A voice turned all the way down (a loop kept ready, say) takes no part in the crowd.
+bool Audio::heard(const Voice& v) const { return v.serial && !v.crowded && v.volume > 0 && !isHeld(v) && !ended(v); }
 
 bool Audio::clipIsCrowded(const AudioClip& clip) const {
     int same = 0;
@@ -221,6 +222,7 @@ void Audio::setVolume(VoiceId id, float volume) {
     if (Voice* v = find(id)) {
         v->volume = volume;
         applyVolume(*v);
+        refreshCrowd();
     }
 }
 
