@@ -2,6 +2,7 @@
 // without a mixer device.
 #include "engine/TempFolder.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioCrowd.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Check.h"
 #include "engine/core/Time.h"
@@ -216,6 +217,50 @@ TEST_P(AudioSourceTest, MusicStreamsOnItsOwnPath) {
     EXPECT_FALSE(audio->musicPlaying());
 }
 
+TEST_P(AudioSourceTest, ACrowdOfEffectsIsCappedPerClipAndTurnedDownTogether) {
+    const int cap = AudioCrowd::kMaxVoicesOfOneClip;
+    std::vector<VoiceId> beeps;
+    for (int i = 0; i < cap + 2; ++i) {
+        beeps.push_back(audio->play("beep"));
+        // The same clip again in the same instant would only make the first one louder.
+        EXPECT_FLOAT_EQ(audio->heardVolume(audio->play("beep")), 0.0f) << i;
+        world.frame(kFrame / 2);
+    }
+    for (int i = 0; i < cap + 2; ++i) {
+        EXPECT_TRUE(audio->playing(beeps[i])) << i; // the books go on for every one
+        EXPECT_EQ(audio->heardVolume(beeps[i]) > 0, i < cap) << i;
+    }
+    EXPECT_EQ(audio->channel(beeps[cap]), -1);
+    EXPECT_NEAR(audio->heardVolume(beeps[0]), AudioCrowd::gain(cap), 0.01f);
+
+    // Other clips still sound, and each one that joins turns the whole crowd down.
+    VoiceId tone = audio->play("tone", 0.5f);
+    EXPECT_NEAR(audio->heardVolume(tone), 0.5f * AudioCrowd::gain(cap + 1), 0.01f);
+    EXPECT_NEAR(audio->heardVolume(beeps[0]), AudioCrowd::gain(cap + 1), 0.01f);
+    VoiceId music = audio->play(audio->clips().load("tone"), 1, true, SoundGroup::Music);
+    EXPECT_NEAR(audio->heardVolume(music), 1.0f, 0.01f); // music is not part of the crowd, nor a voice at 0
+    world.frame(kFrame);                                 // past the gap, so that another tone may sound
+    VoiceId ready = audio->play("tone", 0, true);
+    EXPECT_NEAR(audio->heardVolume(tone), 0.5f * AudioCrowd::gain(cap + 1), 0.01f);
+    audio->setVolume(ready, 1);
+    EXPECT_NEAR(audio->heardVolume(tone), 0.5f * AudioCrowd::gain(cap + 2), 0.01f);
+    audio->stop(ready);
+
+    runFrames(world, kBeepSeconds); // the beeps end: the tone is alone again, at its own volume
+    EXPECT_NEAR(audio->heardVolume(tone), 0.5f, 0.01f);
+    EXPECT_GT(audio->heardVolume(audio->play("beep")), 0.0f);
+}
+
+TEST(AudioCrowd, GainKeepsTheSummedPowerOfACrowdLevel) {
+    const int full = AudioCrowd::kVoicesAtFullVolume;
+    for (int n : {0, 1, full}) EXPECT_FLOAT_EQ(AudioCrowd::gain(n), 1.0f) << n;
+    for (int n : {full + 1, 2 * full, 12, 50}) {
+        float g = AudioCrowd::gain(n);
+        EXPECT_LT(g, AudioCrowd::gain(n - 1)) << n;
+        EXPECT_NEAR(n * g * g, full, 1e-3) << n;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(DeviceAndSilent, AudioSourceTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Mixer" : "NoDevice"; });
 
@@ -228,14 +273,16 @@ TEST(Audio, AddsChannelsUpToItsCapThenPlaysUnheard) {
     writeTestClips(baked.path());
     Audio audio(baked.path(), {.mixChannels = 2, .maxMixChannels = 4});
     ASSERT_FALSE(audio.silent());
+    // Music voices, which no per-clip cap holds back.
+    auto beep = [&] { return audio.play(audio.clips().load("beep"), 1, false, SoundGroup::Music); };
     std::vector<VoiceId> voices;
-    for (int i = 0; i < 6; ++i) voices.push_back(audio.play("beep"));
+    for (int i = 0; i < 6; ++i) voices.push_back(beep());
     EXPECT_EQ(audio.channelCount(), 4);
     EXPECT_GE(audio.channel(voices[3]), 0);
     EXPECT_EQ(audio.channel(voices[5]), -1);
     EXPECT_TRUE(audio.playing(voices[5])); // its books go on all the same
     audio.stop(voices[0]);
-    EXPECT_GE(audio.channel(audio.play("beep")), 0);
+    EXPECT_GE(audio.channel(beep()), 0);
 }
 
 TEST(Audio, RunsSilentWhenTheDeviceCannotOpen) {

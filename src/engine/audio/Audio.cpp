@@ -1,5 +1,7 @@
 #include "engine/audio/Audio.h"
 
+#include "engine/audio/AudioCrowd.h"
+
 #include "engine/core/Check.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -21,6 +23,7 @@ uint64_t gNextSerial = 1;
 constexpr int64_t kNoVoice = -1;
 constexpr int kPlayOnce = 0, kLoopForever = -1;
 constexpr int kMusicOnce = 1;
+constexpr int kCutFadeMilliseconds = 8; // a voice stopped while it sounds fades this fast instead of clicking
 
 // The frame clock: unscaled, so that a paused play speed leaves sounds playing, and injected, so runs repeat.
 double clock() { return Time::unscaledTime(); }
@@ -93,6 +96,7 @@ double Audio::elapsed(const Voice& v) const { return isHeld(v) ? v.frozen : cloc
 bool Audio::ended(const Voice& v) const { return !v.loop && elapsed(v) >= v.clip->duration(); }
 
 VoiceId Audio::play(const AudioClip& clip, float volume, bool loop, SoundGroup group) {
+    bool crowded = group == SoundGroup::Effects && clipIsCrowded(clip); // counted before this voice joins
     uint32_t index;
     if (_freeVoices.empty()) {
         index = static_cast<uint32_t>(_voices.size());
@@ -104,8 +108,10 @@ VoiceId Audio::play(const AudioClip& clip, float volume, bool loop, SoundGroup g
     Voice& v = _voices[index];
     v = Voice{.serial = gNextSerial++, .clip = &clip, .volume = volume, .loop = loop, .group = group};
     v.mark = clock();
-    if (_device && clip.chunk()) startChannel(v, index);
+    v.crowded = crowded;
+    if (_device && clip.chunk() && !v.crowded) startChannel(v, index);
     if (isHeld(v)) pauseChannel(v.channel, true);
+    refreshCrowd();
     return {v.serial, index};
 }
 
@@ -126,8 +132,14 @@ void Audio::startChannel(Voice& v, uint32_t index) {
 }
 
 int Audio::freeChannel() {
-    auto it = std::find(_channelVoice.begin(), _channelVoice.end(), kNoVoice);
-    if (it != _channelVoice.end()) return static_cast<int>(it - _channelVoice.begin());
+    // A free channel whose last voice still fades out is taken only when no quiet one is left.
+    int fading = -1;
+    for (size_t c = 0; c < _channelVoice.size(); ++c) {
+        if (_channelVoice[c] != kNoVoice) continue;
+        if (!Mix_Playing(static_cast<int>(c))) return static_cast<int>(c);
+        if (fading < 0) fading = static_cast<int>(c);
+    }
+    if (fading >= 0) return fading;
     int have = channelCount();
     int wanted = std::min(std::max(have * 2, 1), _options.maxMixChannels);
     if (wanted <= have) {
@@ -141,12 +153,40 @@ int Audio::freeChannel() {
 
 void Audio::applyVolume(const Voice& v) {
     if (v.channel < 0) return;
-    Mix_Volume(v.channel, groupOn(v.group) ? mixerVolume(v.volume) : 0);
+    Mix_Volume(v.channel, groupOn(v.group) ? mixerVolume(v.volume * gainOf(v)) : 0);
+}
+
+float Audio::gainOf(const Voice& v) const { return v.group == SoundGroup::Effects ? _crowdGain : 1.0f; }
+
+// A voice turned all the way down (a loop kept ready, say) takes no part in the crowd.
+bool Audio::heard(const Voice& v) const { return v.serial && !v.crowded && v.volume > 0 && !isHeld(v) && !ended(v); }
+
+bool Audio::clipIsCrowded(const AudioClip& clip) const {
+    int same = 0;
+    for (const Voice& v : _voices) {
+        if (v.clip != &clip || v.group != SoundGroup::Effects || !heard(v)) continue;
+        if (elapsed(v) < AudioCrowd::kSameClipGapSeconds) return true;
+        ++same;
+    }
+    return same >= AudioCrowd::kMaxVoicesOfOneClip;
+}
+
+// Run whenever effects may have started, ended or paused; the mixer hears a new gain only when it changes.
+void Audio::refreshCrowd() {
+    auto sounding = [&](const Voice& v) { return v.group == SoundGroup::Effects && heard(v); };
+    float gain = AudioCrowd::gain(static_cast<int>(std::count_if(_voices.begin(), _voices.end(), sounding)));
+    if (gain == _crowdGain) return;
+    _crowdGain = gain;
+    for (const auto& v : _voices)
+        if (v.serial && v.group == SoundGroup::Effects) applyVolume(v);
 }
 
 void Audio::release(Voice& v) {
     if (v.channel >= 0) {
-        Mix_HaltChannel(v.channel);
+        if (isHeld(v) || ended(v))
+            Mix_HaltChannel(v.channel);
+        else
+            Mix_FadeOutChannel(v.channel, kCutFadeMilliseconds);
         _channelVoice[static_cast<size_t>(v.channel)] = kNoVoice;
     }
     _freeVoices.push_back(static_cast<uint32_t>(&v - _voices.data()));
@@ -154,7 +194,10 @@ void Audio::release(Voice& v) {
 }
 
 void Audio::stop(VoiceId id) {
-    if (Voice* v = find(id)) release(*v);
+    if (Voice* v = find(id)) {
+        release(*v);
+        refreshCrowd();
+    }
 }
 
 void Audio::changeHold(Voice& v, bool held) {
@@ -167,6 +210,7 @@ void Audio::changeHold(Voice& v, bool held) {
     else
         v.mark = clock() - time;
     pauseChannel(v.channel, isHeld(v));
+    refreshCrowd();
 }
 
 void Audio::setPaused(VoiceId id, bool paused) {
@@ -178,6 +222,7 @@ void Audio::setVolume(VoiceId id, float volume) {
     if (Voice* v = find(id)) {
         v->volume = volume;
         applyVolume(*v);
+        refreshCrowd();
     }
 }
 
@@ -202,7 +247,8 @@ float Audio::heardVolume(VoiceId id) const {
     const Voice* v = find(id);
     if (!v) return 0;
     if (v->channel >= 0) return static_cast<float>(Mix_Volume(v->channel, -1)) / MIX_MAX_VOLUME;
-    return groupOn(v->group) ? std::clamp(v->volume, 0.0f, 1.0f) : 0.0f;
+    if (v->crowded || !groupOn(v->group)) return 0.0f;
+    return std::clamp(v->volume * gainOf(*v), 0.0f, 1.0f);
 }
 
 int Audio::channel(VoiceId id) const {
@@ -243,6 +289,7 @@ void Audio::setEffectsPaused(bool paused) {
             pauseChannel(v.channel, paused);
         }
     _effectsPaused = paused;
+    refreshCrowd();
 }
 
 // ---- music ----
@@ -300,6 +347,7 @@ void Audio::step() {
         }
     }
     if (!_music.name.empty() && !musicPlaying()) stopMusic();
+    refreshCrowd();
 }
 
 void registerAudioSystem(World& world) {

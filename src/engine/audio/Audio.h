@@ -1,5 +1,7 @@
 #pragma once
 // The sound system: the mixer device, the voices that sources play on its channels, and one music stream.
+// Effects share the mix as AudioCrowd says: a clip played too often at once is kept in the books unheard, and a
+// crowd of effects is turned down together.
 // Its books run on the frame clock (unscaled, so a paused play speed does not pause sounds), and they are the same
 // with no device: the game then runs silent through the same code, and a sound still lasts as long as its clip.
 #include "engine/audio/AudioClip.h"
@@ -59,7 +61,8 @@ public:
     bool playing(VoiceId voice) const;           // neither ended, stopped nor paused
     bool paused(VoiceId voice) const;
     float time(VoiceId voice) const; // seconds into the clip; 0 when stopped
-    // What the listener gets: the mixer's own setting when the voice has a channel, 0 under a switch that is off.
+    // What the listener gets: the mixer's own setting when the voice has a channel, 0 under a switch that is off
+    // or for a voice beyond its clip's cap.
     float heardVolume(VoiceId voice) const;
     int channel(VoiceId voice) const; // its mixing channel, or -1 (silent, or all channels busy)
     size_t voiceCount() const;        // voices playing or paused
@@ -96,6 +99,7 @@ private:
         double mark = 0;   // the clock reading at which it would have started, had it never paused
         double frozen = 0; // its time while paused
         int channel = -1;
+        bool crowded = false; // beyond its clip's cap: it keeps its books but never sounds
     };
     struct Music {
         std::string name;
@@ -116,6 +120,10 @@ private:
     void startChannel(Voice& v, uint32_t index);
     int freeChannel();
     void applyVolume(const Voice& v);
+    float gainOf(const Voice& v) const;
+    bool heard(const Voice& v) const;
+    bool clipIsCrowded(const AudioClip& clip) const;
+    void refreshCrowd();
     void release(Voice& v);
     void applyMusicVolume();
 
@@ -123,6 +131,7 @@ private:
     bool _device = false;
     bool _musicOn = true, _effectsOn = true, _effectsPaused = false;
     bool _warnedChannelCap = false;
+    float _crowdGain = 1; // on every effect voice, for the crowd that sounds now
     std::unique_ptr<AudioClips> _clips;
     std::vector<Voice> _voices;
     std::vector<uint32_t> _freeVoices;
