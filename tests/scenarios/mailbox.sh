@@ -10,14 +10,12 @@ command -v sqlite3 >/dev/null || { echo "sqlite3 is needed to read the save"; ex
 work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 fail() { echo "mailbox: $1"; exit 1; }
+source "$here/stand_in_host.sh"
 
 "$server" "$work/url" 120 &
 pid=$!
 for _ in $(seq 100); do [ -s "$work/url" ] && break; sleep 0.05; done
-[ -s "$work/url" ] || fail "the stand-in server did not start"
-url=$(cat "$work/url")
-sed "s#\"liveServerHost\": \"\"#\"liveServerHost\": \"${url%/vellmark/api.php}\"#" "$settings" > "$work/settings.json"
-grep -q "127.0.0.1" "$work/settings.json" || fail "the settings name no host"
+settings_for_stand_in "$work/url" "$settings" "$work/settings.json" || fail "the stand-in server did not start"
 
 shots=${SHOT_DIR:-$work}
 mkdir -p "$shots"

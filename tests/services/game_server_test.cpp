@@ -2,6 +2,7 @@
 // game's mailbox, ranking and nickname against a stand-in server on loopback, with its failures.
 #include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
+#include "foundation/UIRoot.h"
 #include "foundation/Util.h"
 #include "gamedata/player/PlayerPrefEx.h"
 #include "gamedata/player/UserData.h"
@@ -200,6 +201,11 @@ struct GameServerTest : GameAppTest {
         return done();
     }
     const std::string& badge() { return GameSceneClass::_gTopBarUiRoot->_txtPostCnt->text(); }
+    // A failed or unsent request alerts nobody: the network popup and the rate-us stay shut.
+    bool anAlertIsUp() {
+        return GameSceneClass::_gUiRoot->netConnectPopupObj->activeInHierarchy() ||
+               GameSceneClass::_gTopBarUiRoot->_rateUsPopupObj->activeInHierarchy();
+    }
     bool badgeShown() { return GameSceneClass::_gTopBarUiRoot->_goPostAlert->activeSelf(); }
 };
 
@@ -294,6 +300,7 @@ TEST_F(GameServerTest, FailuresLeaveTheMailboxLoadingAndTheGameRunning) {
         waitFor([] { return false; }, 0.5); // the answer, or the lack of one, has had its time
         EXPECT_TRUE(mailbox().loading());
         EXPECT_TRUE(mailbox().cells().empty());
+        EXPECT_FALSE(anAlertIsUp());
         mailbox().OnClose();
     }
     EXPECT_EQ(UserData::_myRealGold, goldBefore);
@@ -458,6 +465,7 @@ TEST_F(GameServerTest, OfflineTheClientSendsNothingAndCallsNothingBack) {
     waitFor([] { return false; }, 0.3);
     EXPECT_TRUE(ranking().nowLoading());
     EXPECT_TRUE(server.commands().empty());
+    EXPECT_FALSE(anAlertIsUp()) << "lost reachability alerts nobody either";
 }
 
 } // namespace
