@@ -1,5 +1,7 @@
 // bench: the engine's hot paths under Google Benchmark (no timed tests elsewhere). Run from the build folder;
 // the drawing benchmarks need the baked atlases and draw headless.
+#include "HeadlessGame.h"
+
 #include "engine/core/Time.h"
 #include "engine/render/Draw.h"
 #include "engine/scene/ComponentTypes.h"
@@ -70,4 +72,12 @@ BENCHMARK(DrawListSliced)->Arg(500);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    // The game is let go of before the process's static data is, as in the game's own main.
+    bench::HeadlessGame::close();
+    benchmark::Shutdown();
+    return 0;
+}

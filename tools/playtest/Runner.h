@@ -21,12 +21,13 @@ public:
     // Runs the steps in order; false at the first step that fails.
     bool run(const std::vector<Step>& steps);
     void printTree();
+    // The object whose path ends with `name` (only among the visible ones unless told otherwise).
+    Object* find(const std::string& name, bool visibleOnly = true);
 
 private:
     bool step(const Step& step);
     void frames(double seconds);
     void frame();
-    Object* find(const std::string& name, bool visibleOnly = true);
     bool canvasPoint(Object& object, Vec2& point, std::string& why);
     bool tap(const std::string& name, std::string& why);
     bool drag(const std::string& from, const std::string& to, std::string& why);

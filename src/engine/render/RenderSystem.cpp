@@ -18,8 +18,12 @@ void RenderSystem::requestScreenshot(std::filesystem::path path, ScreenshotDone 
 int RenderSystem::drawCalls() const { return _renderer.drawCalls(); }
 
 void RenderSystem::draw() {
+    if (_renderer.headless() && !screenshotPending()) return;
+    drawFrame();
+}
+
+void RenderSystem::drawFrame() {
     bool shoot = screenshotPending();
-    if (_renderer.headless() && !shoot) return;
     _list.clear();
     drawWorld(_list);
     if (_interfacePass) _interfacePass(_list);

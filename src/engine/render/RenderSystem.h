@@ -24,6 +24,8 @@ public:
 
     // The app calls this in the Draw phase: world.addSystem(Phase::Draw, [&] { renderSystem.draw(); }).
     void draw();
+    // Draws the frame even with no window and no screenshot asked for, as the drawing benchmarks measure it.
+    void drawFrame();
     void setInterfacePass(InterfacePass pass) { _interfacePass = std::move(pass); }
     // Saves the next drawn frame as a PNG; `done` learns whether that worked.
     void requestScreenshot(std::filesystem::path path, ScreenshotDone done = {});
