@@ -106,6 +106,7 @@ void UIRootLobby::describe(wg::Describe& d) {
     d.ref("subPopupShadowObj", subPopupShadowObj);
     d.ref("heroDetailPopupObj", heroDetailPopupObj);
     d.ref("towerDetailPopupObj", towerDetailPopupObj);
+    d.ref("skinShopObj", skinShopObj);
     d.ref("_gridHeroObj", _gridHeroObj);
     d.ref("_gridTowerObj", _gridTowerObj);
     d.refs("heroFaceImgObjs", heroFaceImgObjs);

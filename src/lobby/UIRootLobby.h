@@ -168,6 +168,7 @@ public:
     wg::Ref<wg::Object> popupCloseScreenObj;
     wg::Ref<wg::Object> subPopupObj, subPopupShadowObj;
     wg::Ref<wg::Object> heroDetailPopupObj, towerDetailPopupObj;
+    wg::Ref<wg::Object> skinShopObj; // the wardrobe, closed when the player goes to the town
     wg::Ref<wg::Object> _gridHeroObj, _gridTowerObj;
     wg::Weak<UIBtnConHeroView> heroConViewObj;
     wg::Weak<UIBtnConTowerView> towerConViewObj;

@@ -5,6 +5,7 @@
 #include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
 #include "foundation/MGRes.h"
+#include "foundation/MGScene.h"
 #include "foundation/Util.h"
 #include "gamedata/player/UserSkinData.h"
 #include "gamedata/player/UserTownData.h"
@@ -60,6 +61,7 @@ UIRootLobby* lobbyRoot() { return GameSceneClass::_gLobbyUiRoot.get(); }
 // ---- the wardrobe ----
 
 void UISkinShop::describe(wg::Describe& d) {
+    UIPopup::describe(d);
     d.ref("_uiSkinPopup", _uiSkinPopup);
     d.action("Open", [this] { object().setActive(true); });
     d.action("OnClickClose", [this] { OnClickClose(); });
@@ -70,12 +72,24 @@ void UISkinShop::describe(wg::Describe& d) {
 }
 
 void UISkinShop::onEnable() {
+    UIPopup::onEnable();
+    standUnderLists();
     if (UISkinShopPopup* popup = _uiSkinPopup.get()) popup->SetLobbyCell();
+}
+
+// Opening puts a popup in front of its siblings; the wardrobe goes back just under the detail layer, or the
+// lists it opens would show behind it.
+void UISkinShop::standUnderLists() {
+    UIRootLobby* lobby = lobbyRoot();
+    wg::Object* lists = lobby ? lobby->subPopupObj.get() : nullptr;
+    if (!lists || lists->parent() != object().parent()) return;
+    std::size_t under = lists->siblingIndex();
+    object().setSiblingIndex(object().siblingIndex() < under ? under - 1 : under);
 }
 
 void UISkinShop::OnClickClose() {
     lobby::playSound("fx_click_02");
-    object().setActive(false);
+    OnClose();
 }
 
 // ---- the list of one kind ----
@@ -127,8 +141,12 @@ void UISkinShopPopup::onEnable() {
     lobby::sendTownBarBehind();
 }
 
+// Hiding the detail layer disables the list before its scale-out hands the top bar back, so the top bar comes
+// to the front here; the town bar put under a top bar still at the back would sit behind the lobby and its
+// tap catcher.
 void UISkinShopPopup::onDisable() {
     UIPopup::onDisable();
+    if (wg::Object* bar = MGScene::topBar()) bar->setAsLastSibling();
     lobby::townBarUnderTopBar();
 }
 

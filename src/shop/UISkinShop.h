@@ -21,7 +21,9 @@
 
 class UISkinShopPopup;
 
-class UISkinShop final : public wg::Component {
+// The wardrobe is a popup of its own: it stands on the popup stack, so that the back key closes it once its
+// list is closed, and it stays under the lobby's detail layer, where that list opens.
+class UISkinShop final : public UIPopup {
 public:
     void describe(wg::Describe& d) override;
     void OnClickClose();
@@ -30,6 +32,9 @@ public:
 
 protected:
     void onEnable() override;
+
+private:
+    void standUnderLists();
 };
 
 class UISkinShopPopup final : public UIPopup {

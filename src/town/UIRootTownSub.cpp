@@ -113,6 +113,8 @@ void UIRootTownSub::changeTown() {
         lobby::setShown(lobbyRoot->heroDetailPopupObj.get(), false);
         lobby::setShown(lobbyRoot->towerDetailPopupObj.get(), false);
         lobby::setShown(lobbyRoot->subPopupObj.get(), false);
+        // The wardrobe leaves the popup stack too, or the town's first back key would go to it.
+        lobby::setShown(lobbyRoot->skinShopObj.get(), false);
     }
     lobby::playSound("fx_click_02");
     if (UIRootTopBar* top = GameSceneClass::_gTopBarUiRoot.get()) top->OffMoreBtn();

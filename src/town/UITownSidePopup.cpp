@@ -126,13 +126,9 @@ void UITownCell::NeedTextSetting() {
     int shown = 0;
     for (std::int32_t p : prices) shown += p >= 1 ? 1 : 0;
     lobby::setShown(_freeObj.get(), shown == 0);
-    float width = shown == 1 ? UITownSidePopup::kSinglePriceWidth : UITownSidePopup::kSharedPriceWidth;
     for (std::size_t i = 0; i < items.size(); ++i) {
         lobby::setShown(items[i].first, prices[i] >= 1);
-        if (prices[i] < 1) continue;
-        lobby::setText(items[i].second, Util::GetThousandCommaText(prices[i]));
-        if (wg::RectTransform* rect = items[i].first ? items[i].first->rect() : nullptr)
-            rect->setSize({width, rect->size().y});
+        if (prices[i] >= 1) lobby::setText(items[i].second, Util::GetThousandCommaText(prices[i]));
     }
 }
 

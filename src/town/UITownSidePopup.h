@@ -20,8 +20,6 @@ class UITownCell;
 
 class UITownSidePopup : public wg::Component {
 public:
-    static constexpr float kSinglePriceWidth = 135, kSharedPriceWidth = 90;
-
     void describe(wg::Describe& d) override;
     void Init(UITownBasePopup* basePopup);
     void MakeCells(std::int32_t tab);

@@ -3,6 +3,7 @@
 #include "collection/items/UIItemBoard.h"
 #include "collection/items/UIItemBoxBoard.h"
 #include "collection/items/UIItemCell.h"
+#include "collection/items/UIItemInfoPopup.h"
 #include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
 #include "gamedata/player/UserItemData.h"
@@ -21,6 +22,12 @@
 namespace {
 
 UIItemBoard* itemBoard() { return GameSceneClass::_gUIItemBoard.get(); }
+
+void shiftX(wg::Object* object, float dx) {
+    if (!object) return;
+    wg::Vec3 at = object->localPosition();
+    object->setLocalPosition(wg::Vec3{at.x + dx, at.y, at.z});
+}
 
 // The jewel the drag hand shows the way from: the first of a pair, the tutorial's own pair first.
 std::int32_t pairedJewel() {
@@ -69,6 +76,7 @@ void UIItemTutorial::onEnable() { object().setAsLastSibling(); }
 void UIItemTutorial::onDisable() { tutorial::hold(false); }
 
 void UIItemTutorial::onDestroy() {
+    shiftDetail(-_detailShiftX);
     _slide.kill();
     _later.kill();
     _dragLoop.kill();
@@ -176,6 +184,21 @@ void UIItemTutorial::Step5() {
     ImgActive(false);
     HandActive(false);
     lobby::setShown(_panel.get(), true);
+    standAside();
+}
+
+// The tip is not put back: the tutorial ends with this step.
+void UIItemTutorial::standAside() {
+    shiftX(_mainTrm ? &_mainTrm->object() : nullptr, kClosingTipShiftX);
+    shiftX(_panel.get(), kClosingTipShiftX);
+    shiftDetail(kClosingDetailShiftX);
+}
+
+void UIItemTutorial::shiftDetail(float dx) {
+    UIItemInfoPopup* detail = GameSceneClass::_gUIItemInfoPopup.get();
+    if (!detail || !detail->_scaleTs) return;
+    shiftX(&detail->_scaleTs->object(), dx);
+    _detailShiftX += dx;
 }
 
 void UIItemTutorial::MoveOn() {
@@ -262,6 +285,7 @@ void UIItemTutorial::leaveStep() {
 void UIItemTutorial::OnClickPanel() {
     if (!_touch) return;
     lobby::playSound("fx_click_02");
+    shiftDetail(-_detailShiftX);
     HandActive(false);
     _touch = false;
     leaveStep();
