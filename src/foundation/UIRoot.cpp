@@ -7,8 +7,10 @@
 #include "foundation/PrefabInstance.h"
 #include "foundation/UISimpleAlert.h"
 
+#include "engine/platform/App.h"
 #include "engine/render/Draw.h"
 #include "engine/scene/Object.h"
+#include "engine/storage/PrefStore.h"
 #include "engine/ui/EventSystem.h"
 
 #include <limits>
@@ -30,6 +32,13 @@ void UIRoot::awake() {
     SetDragThreshold();
     if (wg::EventSystem::exists())
         wg::EventSystem::current().backPressed.add(this, [] { MGLayer::instance().TopLayerClose(); });
+}
+
+// The commit of the frame comes after this step, so a refusal is seen, and told, on the frame after it.
+void UIRoot::lateUpdate() {
+    wg::App* app = wg::App::running();
+    if (app != nullptr && _diskFull.shouldTell(app->prefs().diskFull()))
+        ShowSimpleAlert(Global::getText(kDiskFullText));
 }
 
 float UIRoot::inchesAcross(float widthPixels, float dotsPerInch) {

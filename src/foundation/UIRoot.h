@@ -1,7 +1,9 @@
 #pragma once
 // The component of the persistent root canvas, under which every screen, bar and shared popup is placed: it
 // registers the canvas, publishes the black fade panel, measures the screen, hands the back key to the popup
-// stack and shows the short alerts.
+// stack and shows the short alerts, among them the one that tells the player the save has no room on the disk.
+#include "foundation/DiskFullWatch.h"
+
 #include "engine/scene/Component.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -38,8 +40,11 @@ public:
 
 protected:
     void awake() override;
+    void lateUpdate() override;
 
 private:
+    static constexpr const char* kDiskFullText = "UI_Save_DiskFull";
+    DiskFullWatch _diskFull;
     // The desktop reports no density; a handheld port fills this in.
     static constexpr float kUnknownDensity = 0;
 };

@@ -259,7 +259,9 @@ bool isJson(const std::string& reply) { return !Json::parse(reply, nullptr, fals
 
 std::string localAnswer(const std::string& commandText, const LocalPlayer& player) {
     Json command = Json::parse(commandText, nullptr, false);
-    std::string cmd = command.is_object() ? command.value("cmd", "") : "";
+    // A "cmd" that is no text is a command the answerer does not know, not a reason to throw.
+    const Json* name = command.is_object() ? &memberOf(command, "cmd") : nullptr;
+    std::string cmd = name != nullptr && name->is_string() ? name->get<std::string>() : "";
     OrderedJson me;
     me["zr_uid"] = player.zrUid;
     me["nickname"] = player.nickname;

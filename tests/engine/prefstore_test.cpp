@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FullDiskVfs.h"
 #include "TempFolder.h"
 
 namespace wg {
@@ -251,6 +252,41 @@ TEST(PrefStore, AFullDiskKeepsTheLastCommitAndRetriesTheFrame) {
     PrefStore store(folder.path());
     EXPECT_EQ(store.getInt("gold"), 40);
     EXPECT_EQ(store.getString("armour"), "iron");
+}
+
+// The disk itself refusing writes, under the store: a frame that meets it is kept whole for the next try, a
+// quit while the disk is full leaves the save as it was before the refusal, and room again lets saving go on.
+TEST(PrefStore, ADiskThatRefusesWritesLeavesTheSaveWholeAndSavingGoesOnWithRoom) {
+    TempFolder folder;
+    test::FullDiskVfs disk;
+    {
+        PrefStore store(folder.path());
+        store.setInt("gold", 100);
+        ASSERT_EQ(store.commitFrame(), CommitResult::Committed);
+        disk.full = true;
+        store.setInt("gold", 40);
+        store.setString("armour", "iron");
+        EXPECT_EQ(store.commitFrame(), CommitResult::DiskFull);
+        EXPECT_EQ(store.commitFrame(), CommitResult::DiskFull) << "still full on the next frame";
+        EXPECT_TRUE(store.diskFull());
+        EXPECT_EQ(store.getInt("gold"), 40);
+    }
+    disk.full = false;
+    {
+        PrefStore store(folder.path());
+        EXPECT_TRUE(store.brokenSaveMovedTo().empty());
+        EXPECT_EQ(store.getInt("gold"), 100) << "the quit while full kept the last whole save";
+        EXPECT_FALSE(store.hasKey("armour"));
+        disk.full = true;
+        store.setInt("gold", 55);
+        EXPECT_EQ(store.commitFrame(), CommitResult::DiskFull);
+        disk.full = false;
+        EXPECT_EQ(store.commitFrame(), CommitResult::Committed);
+        EXPECT_FALSE(store.diskFull());
+        EXPECT_EQ(store.flush(), CommitResult::Committed);
+    }
+    PrefStore store(folder.path());
+    EXPECT_EQ(store.getInt("gold"), 55);
 }
 
 } // namespace

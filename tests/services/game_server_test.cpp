@@ -161,6 +161,13 @@ TEST(ServerWire, TheLocalAnswererKeepsAnEmptyMailboxAndRanksThePlayerAlone) {
     EXPECT_EQ(mine->result.my_info.rank, "1");
 }
 
+TEST(ServerWire, TheLocalAnswererTakesAnyTextForACommand) {
+    server::LocalPlayer me{"u-1", "Ardent", 12};
+    for (const char* text : {R"({"cmd":0,"is_admin":"false","params":{"zr_uid":"u-2"}})", R"({"cmd":null})",
+                             R"({"cmd":["message_get"]})", "[1,2]", "not json"})
+        EXPECT_EQ(server::localAnswer(text, me), "[]") << text;
+}
+
 // ---- the whole game against the stand-in server ----
 
 // A date as the server writes it.

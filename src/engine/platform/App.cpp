@@ -37,6 +37,8 @@ App& App::current() {
     return *gCurrent;
 }
 
+App* App::running() { return gCurrent; }
+
 App::App(AppOptions options) : _options(std::move(options)) {
     WG_CHECK(!gCurrent, "only one application runs at a time");
     gCurrent = this;

@@ -40,6 +40,8 @@ public:
     ~App();
     App(const App&) = delete;
     static App& current();
+    // The running application, or none (a scene built on its own in a test).
+    static App* running();
 
     World& world() { return *_world; }
     Renderer& renderer() { return *_renderer; }
