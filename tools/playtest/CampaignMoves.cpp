@@ -21,6 +21,7 @@ constexpr int kTriesBeforeReturn = 3;     // lost matches in a row before the pl
 constexpr double kWatchHandSeconds = 2.5; // long enough to see a drag hand's finger make its gesture once
 constexpr double kWatchStepSeconds = 0.1;
 constexpr std::size_t kTownSlots = 8;
+constexpr int kJoinsPerVisit = 3; // new cards a visit sets in place, so a card that will not join is left alone
 
 // The overlays of the tutorials, while they lead.
 constexpr std::array<const char*, 4> kTutorials = {"UITowerTutorial", "UIItemTutorial", "UIRootTown/Tutorial",
@@ -221,6 +222,57 @@ bool buildTown(CampaignPlayer& player, const char*) {
     return tapEnding(player, "UIRootTown/Layout/Lobby");
 }
 
+// Opens a lobby tab unless it is open already; false when it is locked or cannot be reached.
+bool openTab(CampaignPlayer& player, const std::string& tab) {
+    if (player.seen("MainFrame/Boards/" + tab)) return true;
+    if (player.seen("Controls/Tabs/" + tab + "/Lock")) return false;
+    return tapEnding(player, ("Controls/Tabs/" + tab).c_str()) && player.seen("MainFrame/Boards/" + tab);
+}
+
+// Once a visit the player asks the tower board for a new tower, pays for it if it can, and sets whatever card
+// offers to join (a new tower or hero) on the first place the castle shows for it.
+bool buildTower(CampaignPlayer& player, const char*) {
+    CampaignMemory& memory = player.memory();
+    if (!player.reachable("UIBuildTower/").empty()) {
+        if (!memory.towerPaid) {
+            memory.towerPaid = true;
+            if (tapEnding(player, "UIBuildTower/Panel/Body/Detail/Buy")) {
+                ++memory.purchases;
+                return true;
+            }
+        }
+        return tapEnding(player, "UIBuildTower/Close");
+    }
+    // A card that joins shows the places it may take; the player takes the first, once for each card.
+    if (memory.placing) {
+        memory.placing = false;
+        if (tapFirst(player, "TowerSlots/Pick")) return true;
+    }
+    if (memory.joins < kJoinsPerVisit && tapFirst(player, "/Frame/EquipButton")) {
+        ++memory.joins;
+        memory.placing = true;
+        return true;
+    }
+    if (memory.towerAsked) return false;
+    memory.towerAsked = true;
+    memory.towerPaid = false;
+    return openTab(player, "Towers") && tapEnding(player, "Towers/Body/Tools/TowerBuild");
+}
+
+// Once a visit the player opens the chests it has keys for, on the chests page of the item board.
+bool openChests(CampaignPlayer& player, const char*) {
+    CampaignMemory& memory = player.memory();
+    if (memory.chestsDone) return false;
+    for (Object* open : player.reachable("Items/Body/Boxes/View/Grid/"))
+        if (open->name() == "Open" && player.tap(*open)) return true;
+    if (!memory.chestPageOpened && openTab(player, "Items")) {
+        memory.chestPageOpened = true;
+        if (tapEnding(player, "Items/Body/Tabs/Boxes")) return true;
+    }
+    memory.chestsDone = true;
+    return false;
+}
+
 bool enterTown(CampaignPlayer& player, const char* name) {
     CampaignMemory& memory = player.memory();
     if (memory.townVisited || player.seen("UIRootTownSub/Town/Lock")) return false;
@@ -246,13 +298,17 @@ constexpr CampaignMove kMoves[] = {
     {"declines an advertisement", nullptr, false, true, tapEnding, "AdsPopup/Panel/Body/Close"},
     {"closes an item's card", nullptr, false, true, tapEnding, "UIItemInfoPopup/Panel/Body/Close"},
     // The rest waits while a tutorial leads, so that nothing pulls the screen away from under its hands.
+    {"takes the plain return", nullptr, false, false, tapEnding, "ReturnPopup/Panel/Body/Plain/Return"},
+    {"closes any other popup", nullptr, false, false, tapEnding, "Popup/Panel/Body/Close"},
     {"picks up a stone", "UIRootGame", false, false, tapWorld, "WpObj/Sprite"},
     {"summons heroes and uses their skills", "UIRootGame/Tray", false, false, pressHeroes, "Tray/Heroes/"},
     {"builds in the town", "UIRootTown/Layout/Lobby", true, false, buildTown, nullptr},
+    {"goes back to the lobby", "UIRootTown/Layout/Lobby", false, false, tapEnding, "UIRootTown/Layout/Lobby"},
+    {"builds a tower and sets new cards in place", "UIRootLobby/Controls/Battle", true, false, buildTower, nullptr},
     {"shops in the lobby", "UIRootLobby/Controls/Battle", true, false, shop, nullptr},
+    {"opens chests", "UIRootLobby/Controls/Battle", false, false, openChests, nullptr},
     {"goes to the town", "UIRootLobby/Controls/Battle", true, false, enterTown, "UIRootTownSub/Town"},
     {"returns", "UIRootLobby/Controls/Battle", false, false, returnWhenStuck, "Controls/Return"},
-    {"confirms the return", nullptr, false, false, tapEnding, "UIPopupReturn/Panel/Body/Return"},
     {"starts the next battle", "UIRootLobby/Controls/Battle", false, false, tapEnding, "Controls/Battle"},
 };
 

@@ -93,6 +93,10 @@ void CampaignPlayer::watchMatch() {
         _memory.shoppingDone = false;
         _memory.shoppingTab = 0;
         _memory.townVisited = false;
+        _memory.towerAsked = false;
+        _memory.chestsDone = false;
+        _memory.chestPageOpened = false;
+        _memory.joins = 0;
     }
 }
 

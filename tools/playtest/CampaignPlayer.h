@@ -27,16 +27,22 @@ struct CampaignOptions {
 
 // What the player has seen of its matches so far.
 struct CampaignMemory {
-    int bestWave = 0;            // the highest wave won
-    int lossesInARow = 0;        // lost matches since the last won one
-    int matches = 0;             // matches fought
-    int purchases = 0;           // things paid for since the last match began
-    bool shoppingDone = false;   // this visit to the lobby has been spent
-    std::size_t shoppingTab = 0; // the lobby tab the shopping has come to
-    bool townVisited = false;    // this visit to the lobby went through the town
-    std::size_t townSlot = 0;    // the plot the walk through the town has come to
-    bool townPopupPaid = false;  // the building panel on screen has been paid for
-    double lastProgress = 0;     // play time of the last wave won
+    int bestWave = 0;             // the highest wave won
+    int lossesInARow = 0;         // lost matches since the last won one
+    int matches = 0;              // matches fought
+    int purchases = 0;            // things paid for since the last match began
+    bool shoppingDone = false;    // this visit to the lobby has been spent
+    std::size_t shoppingTab = 0;  // the lobby tab the shopping has come to
+    bool townVisited = false;     // this visit to the lobby went through the town
+    std::size_t townSlot = 0;     // the plot the walk through the town has come to
+    bool townPopupPaid = false;   // the building panel on screen has been paid for
+    bool towerAsked = false;      // this visit asked the tower board for a new tower
+    bool towerPaid = false;       // and paid for the one it offered
+    bool chestsDone = false;      // this visit opened the chests there were keys for
+    bool chestPageOpened = false; // this visit turned the item board to its chests
+    bool placing = false;         // a card was told to join and shows where it may go
+    int joins = 0;                // cards told to join this visit
+    double lastProgress = 0;      // play time of the last wave won
 };
 
 class CampaignPlayer {
