@@ -20,6 +20,7 @@ namespace {
 constexpr int kTriesBeforeReturn = 3;     // lost matches in a row before the player goes back for a return
 constexpr double kWatchHandSeconds = 2.5; // long enough to see a drag hand's finger make its gesture once
 constexpr double kWatchStepSeconds = 0.1;
+constexpr int kDragTries = 30; // drags that miss before the player takes the way round
 constexpr std::size_t kTownSlots = 8;
 constexpr int kJoinsPerVisit = 3; // new cards a visit sets in place, so a card that will not join is left alone
 
@@ -115,6 +116,11 @@ bool followDragHand(CampaignPlayer& player, const char* name) {
     }
     auto [rest, far] = gestureOf(seen);
     if ((far - rest).length() < 1) return false;
+    // A drag that missed a few times is given up for the step's own button, as a player would.
+    if (++player.memory().dragTries > kDragTries && tapEnding(player, "UIItemTutorial/Drag/Next")) {
+        player.memory().dragTries = 0;
+        return true;
+    }
     player.drag(from, from + (far - rest));
     return true;
 }
