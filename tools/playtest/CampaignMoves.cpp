@@ -22,7 +22,8 @@ constexpr double kWatchHandSeconds = 2.5; // long enough to see a drag hand's fi
 constexpr double kWatchStepSeconds = 0.1;
 constexpr int kDragTries = 30; // drags that miss before the player takes the way round
 constexpr std::size_t kTownSlots = 8;
-constexpr int kJoinsPerVisit = 3; // new cards a visit sets in place, so a card that will not join is left alone
+constexpr int kChestTapsPerVisit = 5; // as many chests as a full ring of keys opens
+constexpr int kJoinsPerVisit = 3;     // new cards a visit sets in place, so a card that will not join is left alone
 
 // The overlays of the tutorials, while they lead.
 constexpr std::array<const char*, 4> kTutorials = {"UITowerTutorial", "UIItemTutorial", "UIRootTown/Tutorial",
@@ -269,8 +270,12 @@ bool buildTower(CampaignPlayer& player, const char*) {
 bool openChests(CampaignPlayer& player, const char*) {
     CampaignMemory& memory = player.memory();
     if (memory.chestsDone) return false;
+    // A chest with no key left for it stays shut, however often it is tapped.
     for (Object* open : player.reachable("Items/Body/Boxes/View/Grid/"))
-        if (open->name() == "Open" && player.tap(*open)) return true;
+        if (memory.chestTaps < kChestTapsPerVisit && open->name() == "Open" && player.tap(*open)) {
+            ++memory.chestTaps;
+            return true;
+        }
     if (!memory.chestPageOpened && openTab(player, "Items")) {
         memory.chestPageOpened = true;
         if (tapEnding(player, "Items/Body/Tabs/Boxes")) return true;

@@ -95,6 +95,7 @@ void CampaignPlayer::watchMatch() {
         _memory.townVisited = false;
         _memory.towerAsked = false;
         _memory.chestsDone = false;
+        _memory.chestTaps = 0;
         _memory.chestPageOpened = false;
         _memory.joins = 0;
     }

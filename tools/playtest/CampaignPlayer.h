@@ -39,6 +39,7 @@ struct CampaignMemory {
     bool towerAsked = false;      // this visit asked the tower board for a new tower
     bool towerPaid = false;       // and paid for the one it offered
     bool chestsDone = false;      // this visit opened the chests there were keys for
+    int chestTaps = 0;            // chests tapped open this visit
     int dragTries = 0;            // drags a tutorial's hand has shown so far
     bool chestPageOpened = false; // this visit turned the item board to its chests
     bool placing = false;         // a card was told to join and shows where it may go
