@@ -1,5 +1,6 @@
 #include "playtest/Runner.h"
 
+#include "playtest/CampaignPlayer.h"
 #include "playtest/Labels.h"
 
 #include "engine/core/Random.h"
@@ -55,7 +56,9 @@ bool readsText(Object& object, const std::string& wanted) {
 Runner::Runner(App& app, std::ostream& out) : _app(app), _out(out) {}
 
 void Runner::frame() {
-    if (!_quit && !_app.frame(App::kStepSeconds)) _quit = true;
+    if (_quit) return;
+    if (!_app.frame(App::kStepSeconds)) _quit = true;
+    _played += App::kStepSeconds;
 }
 
 void Runner::frames(double seconds) {
@@ -93,11 +96,15 @@ bool Runner::tap(const std::string& name, std::string& why) {
         why = "no visible object named " + name;
         return false;
     }
+    return tapObject(*object, why);
+}
+
+bool Runner::tapObject(Object& object, std::string& why) {
     Vec2 at;
-    if (!canvasPoint(*object, at, why)) return false;
-    if (object->rect()) {
+    if (!canvasPoint(object, at, why)) return false;
+    if (object.rect()) {
         Object* hit = _app.events().hitTest(at);
-        if (!hit || !(hit->isDescendantOf(object) || object->isDescendantOf(hit))) {
+        if (!hit || !(hit->isDescendantOf(&object) || object.isDescendantOf(hit))) {
             why = hit ? "it is covered by " + hit->path() : "nothing there takes a tap";
             return false;
         }
@@ -119,6 +126,11 @@ bool Runner::drag(const std::string& from, const std::string& to, std::string& w
     }
     Vec2 a, b;
     if (!canvasPoint(*start, a, why) || !canvasPoint(*end, b, why)) return false;
+    dragPoints(a, b);
+    return true;
+}
+
+void Runner::dragPoints(Vec2 a, Vec2 b) {
     _app.events().pointerMove(a);
     _app.events().pointerDown(a);
     frame();
@@ -128,7 +140,6 @@ bool Runner::drag(const std::string& from, const std::string& to, std::string& w
     }
     _app.events().pointerUp(b);
     frame();
-    return true;
 }
 
 bool Runner::expect(const std::string& name, const std::string& wanted, std::string& why) {
@@ -268,6 +279,12 @@ bool Runner::step(const Step& s) {
     case StepKind::Labels:
         if (labels(why)) return true;
         break;
+    case StepKind::Campaign: {
+        CampaignPlayer player(*this, _out, {static_cast<int>(s.count), s.name == kNeverBuys});
+        if (player.play()) return true;
+        why = "the campaign player is stuck";
+        break;
+    }
     }
     _out << fmt::format("line {}: {}: {}\n", s.line, s.text, why);
     return false;

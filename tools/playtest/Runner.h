@@ -24,11 +24,19 @@ public:
     // The object whose path ends with `name` (only among the visible ones unless told otherwise).
     Object* find(const std::string& name, bool visibleOnly = true);
 
+    // The hands and eyes of a player that decides for itself (the campaign player).
+    App& app() { return _app; }
+    bool ended() const { return _quit; }
+    double playedSeconds() const { return _played; } // game time stepped so far
+    void frames(double seconds);
+    bool canvasPoint(Object& object, Vec2& point, std::string& why);
+    // A press and release at the object's place; false (with the reason) when it is off screen or covered.
+    bool tapObject(Object& object, std::string& why);
+    void dragPoints(Vec2 from, Vec2 to);
+
 private:
     bool step(const Step& step);
-    void frames(double seconds);
     void frame();
-    bool canvasPoint(Object& object, Vec2& point, std::string& why);
     bool tap(const std::string& name, std::string& why);
     bool drag(const std::string& from, const std::string& to, std::string& why);
     bool over(const std::string& inner, const std::string& outer, std::string& why);
@@ -39,6 +47,7 @@ private:
     App& _app;
     std::ostream& _out;
     bool _quit = false;
+    double _played = 0;
 };
 
 } // namespace wg::playtest

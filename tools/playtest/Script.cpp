@@ -30,11 +30,11 @@ struct Grammar {
     const char* word;
     StepKind kind;
 };
-constexpr Grammar kWords[] = {{"wait", StepKind::Wait},    {"until", StepKind::Until},   {"tap", StepKind::Tap},
-                              {"drag", StepKind::Drag},    {"type", StepKind::Type},     {"back", StepKind::Back},
-                              {"away", StepKind::Away},    {"expect", StepKind::Expect}, {"tree", StepKind::Tree},
-                              {"shot", StepKind::Shot},    {"monkey", StepKind::Monkey}, {"over", StepKind::Over},
-                              {"labels", StepKind::Labels}};
+constexpr Grammar kWords[] = {{"wait", StepKind::Wait},     {"until", StepKind::Until},      {"tap", StepKind::Tap},
+                              {"drag", StepKind::Drag},     {"type", StepKind::Type},        {"back", StepKind::Back},
+                              {"away", StepKind::Away},     {"expect", StepKind::Expect},    {"tree", StepKind::Tree},
+                              {"shot", StepKind::Shot},     {"monkey", StepKind::Monkey},    {"over", StepKind::Over},
+                              {"labels", StepKind::Labels}, {"campaign", StepKind::Campaign}};
 
 // A text may stand in double quotes, so that it can begin or end with a space.
 std::string unquoted(const std::string& text) {
@@ -88,6 +88,14 @@ std::optional<std::string> fill(Step& step, const std::string& rest) {
         double count = 0;
         if (!tail.empty() || !toNumber(first, count) || count < 1) return "wants COUNT";
         step.count = static_cast<long>(count);
+        return std::nullopt;
+    }
+    case StepKind::Campaign: {
+        double wave = 0;
+        if (!toNumber(first, wave) || wave < 1 || (!tail.empty() && tail != kNeverBuys))
+            return std::string("wants WAVE [") + kNeverBuys + "]";
+        step.count = static_cast<long>(wave);
+        step.name = tail;
         return std::nullopt;
     }
     }

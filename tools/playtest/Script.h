@@ -1,10 +1,12 @@
 #pragma once
 // A playtest script: one step a line, read whole before the game starts so that a broken script fails at once.
 //   wait SECONDS | until NAME [SECONDS [TEXT]] | tap NAME | drag NAME NAME | type TEXT | back | away SECONDS
-//   expect NAME TEXT | over NAME NAME | tree | shot FILE.png | monkey COUNT | labels
+//   expect NAME TEXT | over NAME NAME | tree | shot FILE.png | monkey COUNT | labels | campaign WAVE [never-buys]
 // `until` with a TEXT waits for the object to show and read that text; `over` holds when the centre of the first
 // object lies inside the rectangle of the second (a pointing hand over the control it stands for); `labels` holds
 // when no shown label of the screen is empty or too long for its box (see Labels.h).
+// `campaign` hands the game to the campaign player (CampaignPlayer.h) until it has won that wave; with `never-buys`
+// it spends nothing and stops at its first lost wave.
 // Blank lines and lines starting with '#' are skipped.
 #include <optional>
 #include <string>
@@ -12,16 +14,19 @@
 
 namespace wg::playtest {
 
-enum class StepKind { Wait, Until, Tap, Drag, Type, Back, Away, Expect, Over, Tree, Shot, Monkey, Labels };
+enum class StepKind { Wait, Until, Tap, Drag, Type, Back, Away, Expect, Over, Tree, Shot, Monkey, Labels, Campaign };
+
+// The campaign's mode of a player who spends nothing.
+inline constexpr const char* kNeverBuys = "never-buys";
 
 struct Step {
     StepKind kind;
     int line = 0;
     std::string text;   // the line as written
-    std::string name;   // NAME, FILE or TEXT
+    std::string name;   // NAME, FILE or TEXT; the campaign's mode
     std::string second; // the second NAME of drag and over, the TEXT of expect and until
     double seconds = 0; // wait, until, away
-    long count = 0;     // monkey
+    long count = 0;     // monkey; the campaign's last wave
 };
 
 struct ParseError {

@@ -1,0 +1,340 @@
+#include "playtest/CampaignMoves.h"
+
+#include "engine/scene/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "playtest/CampaignPlayer.h"
+#include "playtest/Runner.h"
+
+#include <array>
+#include <charconv>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace wg::playtest {
+
+namespace {
+
+constexpr int kTriesBeforeReturn = 3;     // lost matches in a row before the player goes back for a return
+constexpr double kWatchHandSeconds = 2.5; // long enough to see a drag hand's finger make its gesture once
+constexpr double kWatchStepSeconds = 0.1;
+constexpr int kDragTries = 30; // drags that miss before the player takes the way round
+constexpr std::size_t kTownSlots = 8;
+constexpr int kChestTapsPerVisit = 5; // as many chests as a full ring of keys opens
+constexpr int kJoinsPerVisit = 3;     // new cards a visit sets in place, so a card that will not join is left alone
+
+// The overlays of the tutorials, while they lead.
+constexpr std::array<const char*, 4> kTutorials = {"UITowerTutorial", "UIItemTutorial", "UIRootTown/Tutorial",
+                                                   "UIMapTutorial"};
+
+// The lobby tabs the player shops in, in the order it looks at them.
+constexpr std::array<const char*, 4> kShoppingTabs = {"Castle", "Heroes", "Towers", "Items"};
+
+// The currency a price button asks for, read off its icon; empty when it is not one the player holds (money or
+// an advertisement).
+std::string currencyOf(Object& button) {
+    Object* icon = button.find("Face/Icon");
+    Image* image = icon ? icon->getComponent<Image>() : nullptr;
+    if (!image) return {};
+    const std::string& sprite = image->sprite();
+    for (const char* currency : {"gold", "wood", "stone"})
+        if (sprite.find(currency) != std::string::npos) {
+            std::string name = currency;
+            name[0] = static_cast<char>(name[0] - 'a' + 'A');
+            return name;
+        }
+    if (sprite.find("gem") != std::string::npos || sprite.find("jewel") != std::string::npos) return "Jewel";
+    return {};
+}
+
+// A price as shown: "1,200", "12K", "3.5M".
+long priceOf(Object& button) {
+    Object* label = button.find("Face/Price");
+    Text* text = label ? label->getComponent<Text>() : nullptr;
+    if (!text) return -1;
+    std::string digits;
+    double scale = 1;
+    for (char c : text->text()) {
+        if ((c >= '0' && c <= '9') || c == '.')
+            digits += c;
+        else if (c == 'K')
+            scale = 1e3;
+        else if (c == 'M')
+            scale = 1e6;
+    }
+    double value = -1;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return value < 0 ? -1 : static_cast<long>(value * scale);
+}
+
+bool tapFirst(CampaignPlayer& player, const char* piece) {
+    for (Object* control : player.reachable(piece))
+        if (player.tap(*control)) return true;
+    return false;
+}
+
+bool tapEnding(CampaignPlayer& player, const char* tail) {
+    for (Object* control : player.reachable(tail))
+        if (control->path().ends_with(tail) && player.tap(*control)) return true;
+    return false;
+}
+
+// The place a moving finger rests at longest (where its gesture starts over), and the farthest it goes from there.
+std::pair<Vec2, Vec2> gestureOf(const std::vector<Vec2>& seen) {
+    constexpr float kSamePlace = 1;
+    Vec2 rest = seen.front();
+    std::size_t most = 0;
+    for (Vec2 a : seen) {
+        std::size_t count = 0;
+        for (Vec2 b : seen) count += (a - b).length() < kSamePlace;
+        if (count > most) most = count, rest = a;
+    }
+    Vec2 far = rest;
+    for (Vec2 a : seen)
+        if ((a - rest).length() > (far - rest).length()) far = a;
+    return {rest, far};
+}
+
+// A hand that takes no tap shows a drag: its finger slides from the hand's place the way to go.
+bool followDragHand(CampaignPlayer& player, const char* name) {
+    Object* hand = player.seen(name);
+    if (!hand) return false;
+    for (Object* control : player.reachable(name))
+        if (control == hand) return false;
+    Object* finger = hand->find("Finger");
+    if (!finger) return false;
+    std::string why;
+    Vec2 from;
+    if (!player.runner().canvasPoint(*hand, from, why)) return false;
+    std::vector<Vec2> seen;
+    for (double t = 0; t < kWatchHandSeconds; t += kWatchStepSeconds) {
+        Vec2 at;
+        player.rest(kWatchStepSeconds);
+        if (!player.seen(name) || !player.runner().canvasPoint(*finger, at, why)) return false;
+        seen.push_back(at);
+    }
+    auto [rest, far] = gestureOf(seen);
+    if ((far - rest).length() < 1) return false;
+    // A drag that missed a few times is given up for the step's own button, as a player would.
+    if (++player.memory().dragTries > kDragTries && tapEnding(player, "UIItemTutorial/Drag/Next")) {
+        player.memory().dragTries = 0;
+        return true;
+    }
+    player.drag(from, from + (far - rest));
+    return true;
+}
+
+bool tapWorld(CampaignPlayer& player, const char* name) {
+    Object* object = player.seen(name);
+    return object && player.tap(*object);
+}
+
+// Every hero button at once: a press summons a hero that can be paid for, or starts a standing hero's skill.
+bool pressHeroes(CampaignPlayer& player, const char* piece) {
+    bool pressed = false;
+    for (Object* control : player.reachable(piece)) pressed = player.tap(*control) || pressed;
+    return pressed;
+}
+
+// The cheapest price button on the open board that the wallet covers.
+Object* cheapestAffordable(CampaignPlayer& player, const std::string& board) {
+    Object* best = nullptr;
+    long bestPrice = 0;
+    for (Object* control : player.reachable(board)) {
+        if (!control->find("Face/Price")) continue;
+        std::string currency = currencyOf(*control);
+        long price = priceOf(*control);
+        if (currency.empty() || price <= 0 || price > player.wallet(currency)) continue;
+        if (!best || price < bestPrice) best = control, bestPrice = price;
+    }
+    return best;
+}
+
+// One step of a shopping round through the lobby tabs: open the next tab, or buy the cheapest thing on it.
+bool shop(CampaignPlayer& player, const char*) {
+    CampaignMemory& memory = player.memory();
+    while (!memory.shoppingDone && memory.shoppingTab < kShoppingTabs.size()) {
+        std::string tab = kShoppingTabs[memory.shoppingTab];
+        std::string board = "MainFrame/Boards/" + tab + "/";
+        if (!player.seen("MainFrame/Boards/" + tab)) {
+            if (!player.seen("Controls/Tabs/" + tab + "/Lock") && tapEnding(player, ("Controls/Tabs/" + tab).c_str()))
+                return true;
+            ++memory.shoppingTab;
+            continue;
+        }
+        if (Object* buy = cheapestAffordable(player, board); buy && player.tap(*buy)) {
+            ++memory.purchases;
+            return true;
+        }
+        ++memory.shoppingTab;
+    }
+    memory.shoppingDone = true;
+    return false;
+}
+
+// A row of the town's building list that the wallet covers in every currency it asks for.
+bool rowAffordable(CampaignPlayer& player, Object& row) {
+    for (const char* currency : {"Gold", "Wood", "Jewel", "Stone"}) {
+        Object* price = row.find(std::string("Prices/") + currency + "/Text");
+        Text* text = price ? price->getComponent<Text>() : nullptr;
+        long asked = text ? std::atol(text->text().c_str()) : 0;
+        if (asked > 0 && asked > player.wallet(currency)) return false;
+    }
+    return true;
+}
+
+// A building's panel: the player pays once for what it offers, then closes it.
+bool handleTownPopup(CampaignPlayer& player) {
+    CampaignMemory& memory = player.memory();
+    for (const char* popup : {"UIRootTown/HallPopup/", "UIRootTown/BuildingPopup/"}) {
+        // A closed panel shrinks away but may stay on; an open one has controls to reach.
+        std::vector<Object*> controls = player.reachable(popup);
+        if (controls.empty()) continue;
+        if (!memory.townPopupPaid) {
+            memory.townPopupPaid = true;
+            for (Object* control : controls)
+                if (control->name() == "Buy" && player.tap(*control)) {
+                    ++memory.purchases;
+                    return true;
+                }
+        }
+        memory.townPopupPaid = false;
+        player.back();
+        return true;
+    }
+    return false;
+}
+
+// Once a visit the player walks through the town: it looks at each plot, and where the list of buildings shows it
+// picks one it can pay for and pays for it; then it goes back to the lobby.
+bool buildTown(CampaignPlayer& player, const char*) {
+    CampaignMemory& memory = player.memory();
+    if (handleTownPopup(player)) return true;
+    // The list slides away when closed but stays on; open, its rows can be reached.
+    if (std::vector<Object*> rows = player.reachable("UIRootTown/List/View/Rows/"); !rows.empty()) {
+        for (Object* row : rows)
+            if (row->parent() && row->parent()->name() == "Rows" && rowAffordable(player, *row) && player.tap(*row))
+                return true;
+        player.back();
+        return true;
+    }
+    if (memory.townSlot < kTownSlots) {
+        std::string slot = "UIRootTown/Slots/Slot" + std::to_string(memory.townSlot++);
+        tapEnding(player, slot.c_str()); // a plot hidden under the town's own panels is passed by
+        return true;
+    }
+    memory.townVisited = true;
+    return tapEnding(player, "UIRootTown/Layout/Lobby");
+}
+
+// Opens a lobby tab unless it is open already; false when it is locked or cannot be reached.
+bool openTab(CampaignPlayer& player, const std::string& tab) {
+    if (player.seen("MainFrame/Boards/" + tab)) return true;
+    if (player.seen("Controls/Tabs/" + tab + "/Lock")) return false;
+    return tapEnding(player, ("Controls/Tabs/" + tab).c_str()) && player.seen("MainFrame/Boards/" + tab);
+}
+
+// Once a visit the player asks the tower board for a new tower, pays for it if it can, and sets whatever card
+// offers to join (a new tower or hero) on the first place the castle shows for it.
+bool buildTower(CampaignPlayer& player, const char*) {
+    CampaignMemory& memory = player.memory();
+    if (!player.reachable("UIBuildTower/").empty()) {
+        if (!memory.towerPaid) {
+            memory.towerPaid = true;
+            if (tapEnding(player, "UIBuildTower/Panel/Body/Detail/Buy")) {
+                ++memory.purchases;
+                return true;
+            }
+        }
+        return tapEnding(player, "UIBuildTower/Close");
+    }
+    // A card that joins shows the places it may take; the player takes the first, once for each card.
+    if (memory.placing) {
+        memory.placing = false;
+        if (tapFirst(player, "TowerSlots/Pick")) return true;
+    }
+    if (memory.joins < kJoinsPerVisit && tapFirst(player, "/Frame/EquipButton")) {
+        ++memory.joins;
+        memory.placing = true;
+        return true;
+    }
+    if (memory.towerAsked) return false;
+    memory.towerAsked = true;
+    memory.towerPaid = false;
+    return openTab(player, "Towers") && tapEnding(player, "Towers/Body/Tools/TowerBuild");
+}
+
+// Once a visit the player opens the chests it has keys for, on the chests page of the item board.
+bool openChests(CampaignPlayer& player, const char*) {
+    CampaignMemory& memory = player.memory();
+    if (memory.chestsDone) return false;
+    // A chest with no key left for it stays shut, however often it is tapped.
+    for (Object* open : player.reachable("Items/Body/Boxes/View/Grid/"))
+        if (memory.chestTaps < kChestTapsPerVisit && open->name() == "Open" && player.tap(*open)) {
+            ++memory.chestTaps;
+            return true;
+        }
+    if (!memory.chestPageOpened && openTab(player, "Items")) {
+        memory.chestPageOpened = true;
+        if (tapEnding(player, "Items/Body/Tabs/Boxes")) return true;
+    }
+    memory.chestsDone = true;
+    return false;
+}
+
+bool enterTown(CampaignPlayer& player, const char* name) {
+    CampaignMemory& memory = player.memory();
+    if (memory.townVisited || player.seen("UIRootTownSub/Town/Lock")) return false;
+    memory.townSlot = 0;
+    return tapEnding(player, name);
+}
+
+bool returnWhenStuck(CampaignPlayer& player, const char* name) {
+    if (player.memory().lossesInARow < kTriesBeforeReturn || player.seen("Controls/Return/Lock")) return false;
+    return tapEnding(player, name);
+}
+
+constexpr CampaignMove kMoves[] = {
+    // What a box held covers the whole screen, the tutorials' hands too.
+    {"looks at what a box held", nullptr, false, true, tapEnding, "UIGetItemPopup"},
+    {"follows a tutorial's hand", nullptr, false, true, tapFirst, "Tutorial/Hand"},
+    {"drags the way a tutorial's hand shows", nullptr, false, true, followDragHand, "UIItemTutorial/Hand3"},
+    {"goes on in a tutorial", nullptr, false, true, tapEnding, "Tutorial/Build"},
+    {"closes a finished tutorial", nullptr, false, true, tapEnding, "Tutorial/Close"},
+    {"taps a tutorial's last picture away", nullptr, false, true, tapEnding, "Tutorial/BackGround"},
+    {"takes the welcome gift", nullptr, false, true, tapEnding, "FirstReward/Panel/Body/Claim"},
+    {"closes a notice", nullptr, false, true, tapEnding, "Notice/Panel/Body/Close"},
+    {"declines an advertisement", nullptr, false, true, tapEnding, "AdsPopup/Panel/Body/Close"},
+    {"closes an item's card", nullptr, false, true, tapEnding, "UIItemInfoPopup/Panel/Body/Close"},
+    // The rest waits while a tutorial leads, so that nothing pulls the screen away from under its hands.
+    {"takes the plain return", nullptr, false, false, tapEnding, "ReturnPopup/Panel/Body/Plain/Return"},
+    {"closes any other popup", nullptr, false, false, tapEnding, "Popup/Panel/Body/Close"},
+    {"picks up a stone", "UIRootGame", false, false, tapWorld, "WpObj/Sprite"},
+    {"summons heroes and uses their skills", "UIRootGame/Tray", false, false, pressHeroes, "Tray/Heroes/"},
+    {"builds in the town", "UIRootTown/Layout/Lobby", true, false, buildTown, nullptr},
+    {"goes back to the lobby", "UIRootTown/Layout/Lobby", false, false, tapEnding, "UIRootTown/Layout/Lobby"},
+    {"builds a tower and sets new cards in place", "UIRootLobby/Controls/Battle", true, false, buildTower, nullptr},
+    {"shops in the lobby", "UIRootLobby/Controls/Battle", true, false, shop, nullptr},
+    {"opens chests", "UIRootLobby/Controls/Battle", false, false, openChests, nullptr},
+    {"goes to the town", "UIRootLobby/Controls/Battle", true, false, enterTown, "UIRootTownSub/Town"},
+    {"returns", "UIRootLobby/Controls/Battle", false, false, returnWhenStuck, "Controls/Return"},
+    {"starts the next battle", "UIRootLobby/Controls/Battle", false, false, tapEnding, "Controls/Battle"},
+};
+
+} // namespace
+
+bool tryCampaignMoves(CampaignPlayer& player) {
+    bool led = false;
+    for (const char* root : kTutorials) led = led || player.seen(root);
+    for (const CampaignMove& move : kMoves) {
+        if (move.spends && player.options().neverBuys) continue;
+        if (led && !move.tutorial) continue;
+        if (move.screen && !player.seen(move.screen)) continue;
+        if (move.act(player, move.arg)) return true;
+    }
+    return false;
+}
+
+} // namespace wg::playtest

@@ -1,0 +1,106 @@
+#pragma once
+// The campaign player: plays the game from where it stands as a plain player would, only by taps and drags on
+// what it can see. What it tries on each screen is a table of moves (CampaignMoves.h); this class gives the moves
+// their eyes and hands, keeps what a player remembers between screens, and writes a row for every match: its
+// number, the play time at its end, how long it lasted, the wave, won or lost, the castle's health as last seen,
+// the gold back in the lobby, and how many things were bought before it. A line tells when a locked part of the
+// lobby is first found open.
+#include "engine/core/Math.h"
+
+#include <cstddef>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace wg {
+class Object;
+} // namespace wg
+
+namespace wg::playtest {
+
+class Runner;
+
+struct CampaignOptions {
+    int lastWave = 10;      // stops once this wave is won
+    bool neverBuys = false; // spends nothing; stops at the first lost wave
+};
+
+// What the player has seen of its matches so far.
+struct CampaignMemory {
+    int bestWave = 0;             // the highest wave won
+    int lossesInARow = 0;         // lost matches since the last won one
+    int matches = 0;              // matches fought
+    int purchases = 0;            // things paid for since the last match began
+    bool shoppingDone = false;    // this visit to the lobby has been spent
+    std::size_t shoppingTab = 0;  // the lobby tab the shopping has come to
+    bool townVisited = false;     // this visit to the lobby went through the town
+    std::size_t townSlot = 0;     // the plot the walk through the town has come to
+    bool townPopupPaid = false;   // the building panel on screen has been paid for
+    bool towerAsked = false;      // this visit asked the tower board for a new tower
+    bool towerPaid = false;       // and paid for the one it offered
+    bool chestsDone = false;      // this visit opened the chests there were keys for
+    int chestTaps = 0;            // chests tapped open this visit
+    int dragTries = 0;            // drags a tutorial's hand has shown so far
+    bool chestPageOpened = false; // this visit turned the item board to its chests
+    bool placing = false;         // a card was told to join and shows where it may go
+    int joins = 0;                // cards told to join this visit
+    double lastProgress = 0;      // play time of the last wave won
+};
+
+class CampaignPlayer {
+public:
+    CampaignPlayer(Runner& runner, std::ostream& out, CampaignOptions options);
+    // Plays until the last wave is won (true), or until it is stuck or the game ends (false).
+    bool play();
+
+    // ---- eyes ----
+    // The first visible object whose path ends with the name, or null.
+    Object* seen(const std::string& name);
+    // The text shown on or under the object with that name; empty when none shows.
+    std::string textOf(const std::string& name);
+    // Controls a tap at their centre would reach now, whose paths hold the piece.
+    std::vector<Object*> reachable(const std::string& piece);
+    // The amount a currency pill of the top bar shows (Gold, Wood, Jewel, Stone), or -1.
+    long wallet(const std::string& currency);
+
+    // ---- hands ----
+    bool tap(Object& object);
+    void drag(Vec2 from, Vec2 to);
+    void rest(double seconds);
+    void back(); // the device's back key
+
+    const CampaignOptions& options() const { return _options; }
+    CampaignMemory& memory() { return _memory; }
+    Runner& runner() { return _runner; }
+
+private:
+    void watchMatch();
+    void startMatch();
+    void endMatch();
+    void writeRow();
+    void watchDoors();
+    bool finished() const;
+    bool stuck() const;
+
+    Runner& _runner;
+    std::ostream& _out;
+    CampaignOptions _options;
+    CampaignMemory _memory;
+    bool _inMatch = false;
+    bool _resultSeen = false;
+    bool _lastLost = false;
+    double _matchStart = 0, _matchEnd = 0;
+    long _matchWave = 0;
+    int _boughtBefore = 0; // purchases in the lobby before the match
+    std::string _castleHp; // as last seen in the match: the result panel hides the bar
+    struct Door {
+        const char* what;
+        const char* control; // shows a Lock beneath it while closed
+        bool opened = false;
+    };
+    std::vector<Door> _doors = {{"towers", "Controls/Tabs/Towers"}, {"shop", "Controls/Tabs/Shop"},
+                                {"items", "Controls/Tabs/Items"},   {"town", "UIRootTownSub/Town"},
+                                {"return", "Controls/Return"},      {"champion", "Controls/Champion"}};
+};
+
+} // namespace wg::playtest
