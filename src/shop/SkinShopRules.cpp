@@ -109,8 +109,8 @@ std::string skinAbilityLine(std::int32_t ability, float value, std::int32_t suff
     if (!row) return {};
     const std::string lead = ability == kDamageAbility || ability == kHealthAbility ? "+" : "";
     const std::string& pattern = korean ? row->Abilties : row->AbiltiesENG;
-    // Skin values are whole amounts: a fraction in the table is dropped.
-    const std::int64_t amount = static_cast<std::int64_t>(value);
+    // The value as the table writes it: whole amounts without a point, a fraction kept ("5", "2.5").
+    const std::string amount = wg::formatNumber(value);
     if (RowRef<SuffixDt> target = DBLoader::GetSuffixData(suffix))
         return lead + wg::formatText(pattern, {korean ? target->ItemTarget : target->ItemTargetEng, amount});
     return lead + wg::formatText(pattern, {amount});

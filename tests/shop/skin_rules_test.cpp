@@ -96,7 +96,7 @@ TEST_F(SkinRulesTest, AnAdvertisementSkinTakesItsViewsInOrderOfTheSeries) {
     EXPECT_EQ(saved.at(2002), 0);
 }
 
-TEST_F(SkinRulesTest, ABonusLineNamesItsTargetAndDropsTheFraction) {
+TEST_F(SkinRulesTest, ABonusLineNamesItsTargetAndValue) {
     ExtraValueDt tuning;
     tuning.StorageCnt = 100000;
     AbiltiesDt damage, gold;
@@ -120,7 +120,8 @@ TEST_F(SkinRulesTest, ABonusLineNamesItsTargetAndDropsTheFraction) {
         const char* line;
     };
     const Case cases[] = {
-        {1, 5.9f, 8, false, "+5% Bowman damage"}, // a damage bonus leads with "+", the fraction dropped
+        {1, 5, 8, false, "+5% Bowman damage"},      // a damage bonus leads with "+"
+        {1, 2.5f, 8, false, "+2.5% Bowman damage"}, // a fraction in the table is shown, not dropped
         {1, 5, 8, true, "+5% 궁수 공격력"},
         {7, 5, -1, false, "Victory gold +5%"}, // no target: the value is the only argument
         {-1, 5, 8, false, ""},                 // no ability: no line
