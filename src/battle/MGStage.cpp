@@ -24,8 +24,7 @@
 #include "gamedata/player/UserStageData.h"
 #include "gamedata/tables/DBLoader.h"
 #include "gamedata/tables/WaveRecords.h"
-#include "gamedata/wallet/UIShowCurrency.h"
-#include "gamedata/wallet/Wallet.h"
+#include "gamedata/wallet/CurrencyChange.h"
 #include "lobby/UIRootTopBar.h"
 #include "lobby/stages/StageRules.h"
 #include "services/AdsManager.h"
@@ -56,22 +55,6 @@ UIRootTopBar* topBar() { return GameSceneClass::_gTopBarUiRoot.get(); }
 
 void setShown(wg::Object* object, bool shown) {
     if (object) object->setActive(shown);
-}
-
-// The currency bar is the wallet's face; without one (a test, a screen change) the rules alone pay, saved the same.
-void payGold(double gold) {
-    if (UIShowCurrency* bar = GameSceneClass::_gUiCurrency.get()) return bar->UpdateGold(gold, true);
-    Wallet::addGold(gold);
-}
-
-void payWoodAndJewels(std::int32_t wood, std::int32_t jewel) {
-    if (UIShowCurrency* bar = GameSceneClass::_gUiCurrency.get()) {
-        bar->UpdateWood(wood, true, false);
-        bar->UpdateJewel(jewel, true, false);
-        return;
-    }
-    Wallet::addWood(wood, false);
-    Wallet::addJewel(jewel, false);
 }
 
 void playSound(const char* clip) {
@@ -215,11 +198,12 @@ void MGStage::waveClearReward(eTeam dTeam) {
     const std::int32_t wave = UserData::_myWaveData.idx;
     const MatchRewards::Payout payout =
         dTeam != eTeam::Team1 ? winPayout(wave, rewdDt) : MatchRewards::loss(wave, rewdDt);
-    payWoodAndJewels(payout.wood, payout.jewel);
+    currency::addWood(payout.wood, false);
+    currency::addJewel(payout.jewel, false);
     if (payout.talentExp != 0) UserData::UpdateTalExp(payout.talentExp);
     const double gold = MatchRewards::paidGold(payout.gold, UserItemData::_itemBaseData._itemVictoryAddGoldPercent);
     _rewardGoldTemp += gold;
-    payGold(gold);
+    currency::addGold(gold);
     _victoryRewardJewel += payout.shown;
     UserData::_rewardExp += payout.talentExp;
     if (dTeam != eTeam::Team1) addStageWin();

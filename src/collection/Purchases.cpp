@@ -1,11 +1,9 @@
 #include "collection/Purchases.h"
 
 #include "collection/UpgradeCosts.h"
-#include "foundation/GameSceneClass.h"
 #include "gamedata/player/PlayerPrefEx.h"
 #include "gamedata/player/UserData.h"
-#include "gamedata/wallet/UIShowCurrency.h"
-#include "gamedata/wallet/Wallet.h"
+#include "gamedata/wallet/CurrencyChange.h"
 
 #include "engine/core/Numbers.h"
 
@@ -21,19 +19,13 @@ MinionData* troopRecord(ePrefabs troop) { return UserData::GetMinionData(enumVal
 
 bool payGold(double price) {
     if (!affords(UserData::_myRealGold, price)) return false;
-    if (UIShowCurrency* bar = GameSceneClass::_gUiCurrency.get())
-        bar->UpdateGold(-price, true);
-    else
-        Wallet::addGold(-price);
+    currency::addGold(-price);
     return true;
 }
 
 bool payEnhanceStones(double price) {
     if (!affords(UserData::_myRealEnhanceStone, price)) return false;
-    if (UIShowCurrency* bar = GameSceneClass::_gUiCurrency.get())
-        bar->UpdateEnhanceStone(-price, true);
-    else
-        Wallet::addEnhanceStone(-price);
+    currency::addEnhanceStone(-price);
     return true;
 }
 

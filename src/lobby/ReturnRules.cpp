@@ -1,6 +1,5 @@
 #include "lobby/ReturnRules.h"
 
-#include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
 #include "gamedata/player/InfinityProgress.h"
 #include "gamedata/player/PlayerPrefEx.h"
@@ -9,8 +8,7 @@
 #include "gamedata/tables/DBLoader.h"
 #include "gamedata/tables/EconomyRecords.h"
 #include "gamedata/tables/WaveRecords.h"
-#include "gamedata/wallet/UIShowCurrency.h"
-#include "gamedata/wallet/Wallet.h"
+#include "gamedata/wallet/CurrencyChange.h"
 
 #include "engine/core/Numbers.h"
 
@@ -27,12 +25,7 @@ constexpr std::int32_t kFirstTowerKind = 1302, kLastTowerKind = 1331;
 constexpr std::int32_t kStartLevel = 1;
 constexpr const char* kAdsCountKey = "_AdsReturnCnt";
 
-void payStones(double stones) {
-    if (UIShowCurrency* bar = GameSceneClass::_gUiCurrency.get())
-        bar->UpdateEnhanceStone(stones, true);
-    else
-        Wallet::addEnhanceStone(stones);
-}
+void payStones(double stones) { currency::addEnhanceStone(stones); }
 
 void restartWaves() {
     WaveData fresh;

@@ -5,8 +5,8 @@
 #include "foundation/UIRoot.h"
 #include "foundation/Util.h"
 #include "gamedata/tables/DBLoader.h"
+#include "gamedata/wallet/CurrencyChange.h"
 #include "gamedata/wallet/UIShowCurrency.h"
-#include "gamedata/wallet/Wallet.h"
 #include "lobby/LobbyShared.h"
 #include "lobby/UIRootTopBar.h"
 #include "services/MGNetwork.h"
@@ -46,16 +46,15 @@ MailGoods goodsOf(std::int32_t iid) {
 std::int32_t numberOf(const std::string& text) { return server::wireInt(text).value_or(-1); }
 
 void credit(MailGoods goods, std::int32_t amount) {
-    UIShowCurrency* bar = GameSceneClass::_gUiCurrency.get();
     switch (goods) {
     case MailGoods::Gold:
-        return bar ? bar->UpdateGold(amount, true) : Wallet::addGold(amount);
+        return currency::addGold(amount);
     case MailGoods::Wood:
-        return bar ? bar->UpdateWood(amount, true, false) : (void)Wallet::addWood(amount, false);
+        return currency::addWood(amount, false);
     case MailGoods::Jewel:
-        return bar ? bar->UpdateJewel(amount, true, false) : (void)Wallet::addJewel(amount, false);
+        return currency::addJewel(amount, false);
     case MailGoods::Stone:
-        return bar ? bar->UpdateEnhanceStone(amount, true) : Wallet::addEnhanceStone(amount);
+        return currency::addEnhanceStone(amount);
     case MailGoods::None:
         return;
     }

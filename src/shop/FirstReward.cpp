@@ -1,11 +1,9 @@
 #include "shop/FirstReward.h"
 
-#include "foundation/GameSceneClass.h"
 #include "gamedata/player/PlayerPrefEx.h"
 #include "gamedata/player/UserData.h"
 #include "gamedata/tables/DBLoader.h"
-#include "gamedata/wallet/UIShowCurrency.h"
-#include "gamedata/wallet/Wallet.h"
+#include "gamedata/wallet/CurrencyChange.h"
 
 #include <vector>
 
@@ -18,15 +16,7 @@ std::int32_t entry(const std::vector<std::int32_t>& list, size_t i) { return i <
 
 void pay(const FirstRewardAmounts& gift) {
     // Wood and jewels go through the storage check: a full store refuses them, the gold is paid regardless.
-    if (UIShowCurrency* bar = GameSceneClass::_gUiCurrency.get()) {
-        bar->UpdateGold(gift.gold, true);
-        bar->UpdateWood(gift.wood, true, false);
-        bar->UpdateJewel(gift.jewels, true, false);
-        return;
-    }
-    Wallet::addGold(gift.gold);
-    Wallet::addWood(gift.wood, false);
-    Wallet::addJewel(gift.jewels, false);
+    currency::addGoldWoodJewel(gift.gold, gift.wood, gift.jewels);
 }
 
 } // namespace

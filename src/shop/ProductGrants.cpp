@@ -1,13 +1,11 @@
 #include "shop/ProductGrants.h"
 
-#include "foundation/GameSceneClass.h"
 #include "gamedata/player/PlayerPrefEx.h"
 #include "gamedata/player/UserData.h"
 #include "gamedata/player/UserItemData.h"
 #include "gamedata/player/UserStageData.h"
 #include "gamedata/tables/DBLoader.h"
-#include "gamedata/wallet/UIShowCurrency.h"
-#include "gamedata/wallet/Wallet.h"
+#include "gamedata/wallet/CurrencyChange.h"
 #include "services/TimedRewards.h"
 
 #include "engine/core/Log.h"
@@ -24,21 +22,6 @@ namespace {
 constexpr const char* kLastResetDayKey = "_beforeAdCheck";
 // Sets nest at most this deep; deeper means a set that contains itself, which grants nothing more.
 constexpr int kDeepestSet = 4;
-
-// Through the currency bar where there is one, so that its counters follow; the rules are the wallet's either way.
-void addGold(double amount) {
-    if (UIShowCurrency* bar = GameSceneClass::_gUiCurrency.get()) return bar->UpdateGold(amount, true);
-    Wallet::addGold(amount);
-}
-void addWoodAndJewels(std::int32_t amount, bool skipStorageCheck) {
-    if (UIShowCurrency* bar = GameSceneClass::_gUiCurrency.get()) {
-        bar->UpdateWood(amount, true, skipStorageCheck);
-        bar->UpdateJewel(amount, true, skipStorageCheck);
-        return;
-    }
-    Wallet::addWood(amount, skipStorageCheck);
-    Wallet::addJewel(amount, skipStorageCheck);
-}
 
 float firstValue(const ShopDt& row) { return row.BasicVal.empty() ? 0.0f : row.BasicVal.front(); }
 std::int32_t wholeValue(const ShopDt& row) { return wg::saturate<std::int32_t>(firstValue(row)); }
@@ -86,9 +69,9 @@ std::uint32_t grantNamed(std::string_view name, int depth) {
     if (!row) return kRefreshNone;
     const std::int32_t v = wholeValue(*row);
     if (isOneOf(name, {"gold_2", "gold_3", "gold_4"})) {
-        addGold(v);
+        currency::addGold(v);
     } else if (isOneOf(name, {"res_2", "res_3", "res_4"})) {
-        addWoodAndJewels(v, true); // paid goods go in whole, even into a full storage
+        currency::addWoodAndJewel(v, true); // paid goods go in whole, even into a full storage
     } else if (isOneOf(name, {"mana_2", "mana_3"})) {
         UserData::UpdateMana(v);
     } else if (name == "mana_4") {
@@ -132,10 +115,10 @@ bool adViewAllowed(const ShopDt& row) { return adViewsToday(row) < kDailyAdCap; 
 
 void payAdReward(const ShopDt& row) {
     const std::int32_t v = wholeValue(row);
-    if (contains(row, "res_")) addWoodAndJewels(v, false);
+    if (contains(row, "res_")) currency::addWoodAndJewel(v, false);
     if (contains(row, "speed_")) UserData::UpdateSpeed2(v);
     if (contains(row, "mana_")) UserData::UpdateMana(v);
-    if (contains(row, "gold_")) addGold(v);
+    if (contains(row, "gold_")) currency::addGold(v);
     PlayerPrefEx::setInt(UserData::adCountKey(row.Index), wg::saturatingAdd(adViewsToday(row), 1));
 }
 

@@ -1,8 +1,6 @@
 #include "shop/RewardRules.h"
 
-#include "foundation/GameSceneClass.h"
-#include "gamedata/wallet/UIShowCurrency.h"
-#include "gamedata/wallet/Wallet.h"
+#include "gamedata/wallet/CurrencyChange.h"
 
 #include "engine/core/Numbers.h"
 
@@ -18,13 +16,7 @@ double adsGoldOffer(std::int32_t wave, const RewardDt& reward) {
 
 void payShipSupply(std::int32_t amount, std::int32_t multiplier) {
     const std::int32_t each = wg::saturate<std::int32_t>(static_cast<std::int64_t>(amount) * multiplier);
-    if (UIShowCurrency* bar = GameSceneClass::_gUiCurrency.get()) {
-        bar->UpdateWood(each, true, false);
-        bar->UpdateJewel(each, true, false);
-        return;
-    }
-    Wallet::addWood(each, false);
-    Wallet::addJewel(each, false);
+    currency::addWoodAndJewel(each, false);
 }
 
 } // namespace shop

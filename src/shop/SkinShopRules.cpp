@@ -1,12 +1,10 @@
 #include "shop/SkinShopRules.h"
 
-#include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
 #include "gamedata/player/UserData.h"
 #include "gamedata/player/UserSkinData.h"
 #include "gamedata/tables/DBLoader.h"
-#include "gamedata/wallet/UIShowCurrency.h"
-#include "gamedata/wallet/Wallet.h"
+#include "gamedata/wallet/CurrencyChange.h"
 #include "services/AdsManager.h"
 
 #include "foundation/Util.h"
@@ -29,15 +27,8 @@ bool korean() { return Util::GetSystemLanguage() == "KOR"; }
 SkinPay payOf(const SkinShopDt& skin) { return static_cast<SkinPay>(skin.NeedIndex); }
 
 void spend(SkinPay pay, std::int32_t amount) {
-    UIShowCurrency* bar = GameSceneClass::_gUiCurrency.get();
-    if (pay == SkinPay::Gold) return bar ? bar->UpdateGold(-amount, true) : Wallet::addGold(-amount);
-    if (bar) {
-        bar->UpdateWood(-amount, true, false);
-        bar->UpdateJewel(-amount, true, false);
-        return;
-    }
-    Wallet::addWood(-amount, false);
-    Wallet::addJewel(-amount, false);
+    if (pay == SkinPay::Gold) return currency::addGold(-amount);
+    currency::addWoodAndJewel(-amount, false);
 }
 
 } // namespace

@@ -1,12 +1,10 @@
 #include "shop/UIPopupAds.h"
 
-#include "foundation/GameSceneClass.h"
 #include "foundation/Util.h"
 #include "gamedata/player/PlayerPrefEx.h"
 #include "gamedata/player/UserData.h"
 #include "gamedata/tables/DBLoader.h"
-#include "gamedata/wallet/UIShowCurrency.h"
-#include "gamedata/wallet/Wallet.h"
+#include "gamedata/wallet/CurrencyChange.h"
 #include "lobby/LobbyShared.h"
 #include "services/AdsManager.h"
 #include "shop/RewardRules.h"
@@ -69,10 +67,7 @@ void UIPopupAds::btnClose() {
 }
 
 void UIPopupAds::RewardDone() {
-    if (UIShowCurrency* bar = GameSceneClass::_gUiCurrency.get())
-        bar->UpdateGold(rewardGold, true);
-    else
-        Wallet::addGold(rewardGold);
+    currency::addGold(rewardGold);
     object().setActive(false);
     resetPlayCount();
 }

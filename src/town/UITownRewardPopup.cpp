@@ -3,11 +3,9 @@
 
 #include "town/TownRules.h"
 
-#include "foundation/GameSceneClass.h"
 #include "foundation/MGRes.h"
 #include "foundation/MGScene.h"
-#include "gamedata/wallet/UIShowCurrency.h"
-#include "gamedata/wallet/Wallet.h"
+#include "gamedata/wallet/CurrencyChange.h"
 #include "lobby/LobbyShared.h"
 #include "services/AdsManager.h"
 
@@ -77,15 +75,7 @@ void UITownRewardPopup::pay(std::int32_t factor) {
     double gold = addGold * goldWorkerCnt * factor;
     std::int32_t wood = wg::saturatingMul(wg::saturatingMul(woodWorkerCnt, timeCnt), factor);
     std::int32_t jewels = wg::saturatingMul(wg::saturatingMul(jewelWorkerCnt, timeCnt), factor);
-    if (UIShowCurrency* bar = GameSceneClass::_gUiCurrency.get()) {
-        bar->UpdateGold(gold, true);
-        bar->UpdateWood(wood, true, false);
-        bar->UpdateJewel(jewels, true, false);
-    } else {
-        Wallet::addGold(gold);
-        Wallet::addWood(wood, false);
-        Wallet::addJewel(jewels, false);
-    }
+    currency::addGoldWoodJewel(gold, wood, jewels);
     lobby::playSound("effect_etc_coin");
     OnClose();
 }

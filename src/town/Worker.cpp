@@ -12,8 +12,8 @@
 #include "gamedata/player/UserItemData.h"
 #include "gamedata/player/UserStageData.h"
 #include "gamedata/tables/DBLoader.h"
+#include "gamedata/wallet/CurrencyChange.h"
 #include "gamedata/wallet/UIShowCurrency.h"
-#include "gamedata/wallet/Wallet.h"
 
 #include "engine/core/Numbers.h"
 #include "engine/core/Random.h"
@@ -142,15 +142,13 @@ void Worker::credit(bool pulse) {
     if (bar && pulse) pulseBar(*bar);
     switch (_workerType) {
     case eWorkerType::JewelWorker:
-        bar ? bar->UpdateJewel(wg::truncToInt(amount), true, false)
-            : (void)Wallet::addJewel(wg::truncToInt(amount), false);
+        currency::addJewel(wg::truncToInt(amount), false);
         break;
     case eWorkerType::WoodWorker:
-        bar ? bar->UpdateWood(wg::truncToInt(amount), true, false)
-            : (void)Wallet::addWood(wg::truncToInt(amount), false);
+        currency::addWood(wg::truncToInt(amount), false);
         break;
     case eWorkerType::GoldWorker:
-        bar ? bar->UpdateGold(amount, true) : Wallet::addGold(amount);
+        currency::addGold(amount);
         break;
     default:
         break;

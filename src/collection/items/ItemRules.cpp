@@ -2,14 +2,12 @@
 
 #include "collection/Purchases.h"
 #include "collection/UpgradeCosts.h"
-#include "foundation/GameSceneClass.h"
 #include "foundation/Util.h"
 #include "gamedata/player/UserData.h"
 #include "gamedata/player/UserItemData.h"
 #include "gamedata/player/UserStageData.h"
 #include "gamedata/tables/DBLoader.h"
-#include "gamedata/wallet/UIShowCurrency.h"
-#include "gamedata/wallet/Wallet.h"
+#include "gamedata/wallet/CurrencyChange.h"
 
 #include "engine/core/Random.h"
 
@@ -68,22 +66,9 @@ RowRef<Row> drawRow(std::int32_t first, std::int32_t last, std::int32_t rating, 
 
 void save() { UserItemData::SaveData(); }
 
-void grantGold(double amount) {
-    if (UIShowCurrency* bar = GameSceneClass::_gUiCurrency.get())
-        bar->UpdateGold(amount, true);
-    else
-        Wallet::addGold(amount);
-}
+void grantGold(double amount) { currency::addGold(amount); }
 
-void grantWoodAndJewels(std::int32_t amount) {
-    if (UIShowCurrency* bar = GameSceneClass::_gUiCurrency.get()) {
-        bar->UpdateWood(amount, true, true);
-        bar->UpdateJewel(amount, true, true);
-    } else {
-        Wallet::addWood(amount, true);
-        Wallet::addJewel(amount, true);
-    }
-}
+void grantWoodAndJewels(std::int32_t amount) { currency::addWoodAndJewel(amount, true); }
 
 std::vector<Item>::iterator findSlot(std::vector<Item>& list, std::int32_t slot) {
     return std::find_if(list.begin(), list.end(), [slot](const Item& it) { return it._slotIdx == slot; });

@@ -11,8 +11,7 @@
 #include "gamedata/player/records/TowerData.h"
 #include "gamedata/stats/MyCharacterData.h"
 #include "gamedata/tables/DBLoader.h"
-#include "gamedata/wallet/UIShowCurrency.h"
-#include "gamedata/wallet/Wallet.h"
+#include "gamedata/wallet/CurrencyChange.h"
 #include "lobby/LobbyShared.h"
 #include "lobby/UIPopupNotify.h"
 #include "lobby/UIRootLobby.h"
@@ -332,13 +331,7 @@ void UIBuildTower::UpdateRes() {
         UserItemData::RemoveGem(cell->_needGemIdx, gems);
         UserItemData::SaveData(); // the spent gems are stored with the payment
     }
-    if (UIShowCurrency* bar = GameSceneClass::_gUiCurrency.get()) {
-        bar->UpdateWood(-first, true, false);
-        bar->UpdateJewel(-first, true, false);
-    } else {
-        Wallet::addWood(-first, false);
-        Wallet::addJewel(-first, false);
-    }
+    currency::addWoodAndJewel(-first, false);
     if (std::optional<ePrefabs> built = parseEnum<ePrefabs>(kind))
         if (UIRootLobby* root = GameSceneClass::_gLobbyUiRoot.get()) root->buildTower(*built);
     if (wg::Object* sparkle = _particle.get()) {

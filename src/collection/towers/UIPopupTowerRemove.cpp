@@ -9,8 +9,7 @@
 #include "gamedata/player/PlayerPrefEx.h"
 #include "gamedata/player/UserData.h"
 #include "gamedata/tables/DBLoader.h"
-#include "gamedata/wallet/UIShowCurrency.h"
-#include "gamedata/wallet/Wallet.h"
+#include "gamedata/wallet/CurrencyChange.h"
 #include "lobby/LobbyShared.h"
 #include "lobby/UICursorData.h"
 #include "lobby/UIRootLobby.h"
@@ -124,17 +123,8 @@ void UIPopupTowerRemove::leaveSlot(TowerData& record) {
 
 // Wood and jewels go with the storage check: an amount is lost whole when that stock is already full.
 void UIPopupTowerRemove::payRefunds() {
-    if (UIShowCurrency* bar = GameSceneClass::_gUiCurrency.get()) {
-        bar->UpdateGold(rewardGold, true);
-        bar->UpdateWood(rewardWood, true, false);
-        bar->UpdateJewel(rewardOre, true, false);
-        bar->UpdateEnhanceStone(rewardEnhanceStone, true);
-        return;
-    }
-    Wallet::addGold(rewardGold);
-    Wallet::addWood(rewardWood, false);
-    Wallet::addJewel(rewardOre, false);
-    Wallet::addEnhanceStone(rewardEnhanceStone);
+    currency::addGoldWoodJewel(rewardGold, rewardWood, rewardOre);
+    currency::addEnhanceStone(rewardEnhanceStone);
 }
 
 void UIPopupTowerRemove::OnCloseFunc() {

@@ -2,7 +2,6 @@
 
 #include "lobby/stages/StageLooks.h"
 
-#include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
 #include "foundation/Util.h"
 #include "gamedata/player/UserData.h"
@@ -11,8 +10,7 @@
 #include "gamedata/tables/DBLoader.h"
 #include "gamedata/tables/ItemRecords.h"
 #include "gamedata/tables/WaveRecords.h"
-#include "gamedata/wallet/UIShowCurrency.h"
-#include "gamedata/wallet/Wallet.h"
+#include "gamedata/wallet/CurrencyChange.h"
 
 #include <algorithm>
 
@@ -31,17 +29,8 @@ std::int32_t room(std::int32_t pages, std::size_t held) {
 
 // The currency bar redraws what the wallet holds; without one (a test, a screen change) the rules alone pay.
 void pay(const StageAmounts& amounts) {
-    if (UIShowCurrency* bar = GameSceneClass::_gUiCurrency.get()) {
-        bar->UpdateGold(amounts.gold, true);
-        bar->UpdateWood(amounts.res, true, false);
-        bar->UpdateJewel(amounts.res, true, false);
-        bar->UpdateEnhanceStone(amounts.stones, true);
-    } else {
-        Wallet::addGold(amounts.gold);
-        Wallet::addWood(amounts.res, false);
-        Wallet::addJewel(amounts.res, false);
-        Wallet::addEnhanceStone(amounts.stones);
-    }
+    currency::addGoldWoodJewel(amounts.gold, amounts.res, amounts.res);
+    currency::addEnhanceStone(amounts.stones);
     if (amounts.exp != 0) UserData::UpdateTalExp(amounts.exp);
 }
 

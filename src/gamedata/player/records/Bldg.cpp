@@ -1,10 +1,8 @@
 #include "gamedata/player/records/Bldg.h"
 
-#include "foundation/GameSceneClass.h"
 #include "gamedata/player/UserData.h"
 #include "gamedata/tables/DBLoader.h"
-#include "gamedata/wallet/UIShowCurrency.h"
-#include "gamedata/wallet/Wallet.h"
+#include "gamedata/wallet/CurrencyChange.h"
 
 #include "engine/core/Numbers.h"
 
@@ -125,13 +123,5 @@ std::int32_t Bldg::GetNeedTime() const {
 
 void Bldg::UpdateUserData() {
     std::int32_t gold = GetNeedGold(), wood = GetNeedWood(), jewels = GetNeedJewel();
-    if (UIShowCurrency* bar = GameSceneClass::_gUiCurrency.get()) {
-        bar->UpdateGold(-gold, true);
-        bar->UpdateWood(-wood, true, false);
-        bar->UpdateJewel(-jewels, true, false);
-        return;
-    }
-    Wallet::addGold(-gold);
-    Wallet::addWood(-wood, false);
-    Wallet::addJewel(-jewels, false);
+    currency::addGoldWoodJewel(-gold, -wood, -jewels);
 }
