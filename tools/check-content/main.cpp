@@ -2,11 +2,12 @@
 // built (without running it), so that an unknown field, component, path, sprite, clip, skeleton, template or kind
 // stops here with the file and the name at fault; the settings must read. Every text, sprite, clip and skeleton
 // must be used by something (a template, a table, a skeleton, a sound, the code in SRC), every text that the code
-// asks for must exist, and a text's placeholders must be the same in both languages. Exit 0 when all is well, 1
-// with one line a fault.
+// asks for and every text, sprite, skeleton and clip that a table's row names must exist, and a text's
+// placeholders must be the same in both languages. Exit 0 when all is well, 1 with one line a fault.
 #include "app/Game.h"
 #include "battle/WaveRules.h"
 #include "check-content/ContentUse.h"
+#include "check-content/TableNames.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/SkeletonData.h"
 #include "engine/audio/AudioClip.h"
@@ -107,11 +108,26 @@ void checkCodePaths(const checks::ContentUse& use, const std::vector<std::string
             report("the code names a missing sprite, skeleton or template '" + s + "'");
 }
 
-// Every sound a table's row names exists.
-void checkTableClips(const wg::AudioClips& clips, const Report& report) {
-    for (const ItemDt& row : DBLoader::itemDts())
-        if (!row.SoundName.empty() && !clips.exists(row.SoundName))
-            report("ItemDt row " + std::to_string(row.Index) + " names a missing sound clip '" + row.SoundName + "'");
+// Every text, sprite, skeleton and clip that a table's row names exists, in every data set; each counts as a use.
+void checkTableNames(const fs::path& data, checks::ContentUse& use, const std::set<std::string>& textIds,
+                     const wg::AudioClips& clips, const Report& report) {
+    checks::TableNames found = checks::namesInTables(data, checks::shippedNameColumns());
+    for (const std::string& fault : found.faults) report(fault);
+    for (const checks::TableName& n : found.names) use.addCell(n.name);
+    auto exists = [&](checks::NameKind kind, const std::string& name) {
+        switch (kind) {
+        case checks::NameKind::Text:
+            return textIds.contains(name);
+        case checks::NameKind::Sprite:
+            return wg::Atlases::find(name) != nullptr;
+        case checks::NameKind::Skeleton:
+            return checkSkeleton(name).empty();
+        case checks::NameKind::Clip:
+            return clips.exists(name);
+        }
+        return false;
+    };
+    for (const std::string& fault : checks::missingNames(found.names, exists)) report(fault);
 }
 
 void checkUse(const fs::path& content, const fs::path& source, checks::ContentUse& use,
@@ -119,6 +135,7 @@ void checkUse(const fs::path& content, const fs::path& source, checks::ContentUs
     use.scanFolder(source, true);
     use.scanFolder(content, false);
     use.scanTables(content / "data");
+    checkTableNames(content / "data", use, textIds, clips, report);
     std::vector<std::string> ids(textIds.begin(), textIds.end());
     reportUnused(use, "text", ids, report);
     reportUnused(use, "sprite", wg::Atlases::names(), report);
@@ -127,7 +144,6 @@ void checkUse(const fs::path& content, const fs::path& source, checks::ContentUs
     reportUnused(use, "skeleton", skeletons, report);
     checkCodePaths(use, skeletons, report);
     checkTexts(use, textIds, report);
-    checkTableClips(clips, report);
 }
 
 } // namespace

@@ -227,37 +227,10 @@ std::set<std::string> placeholders(const std::string& text) {
     return found;
 }
 
-// The text ids that the rows of the other tables stand for.
-std::vector<std::string> textIdsOfRows() {
+// The skin shop's kind titles, one for each of its five kinds. The ids that table rows name are the content
+// check's to prove, with the pictures and sounds they name.
+std::vector<std::string> skinTitleIds() {
     std::vector<std::string> ids;
-    for (const BldgDt& row : DBLoader::bldgDts()) {
-        ids.push_back(row.IndexName);
-        if (row.Type == "bldg") ids.insert(ids.end(), {row.BldgType + "_desc", row.BldgType + "_desc2"});
-    }
-    std::set<std::string> reinforce;
-    for (const CharacterBasicDt& row : DBLoader::characterBasicDts()) {
-        const std::string& k = row.IndexName;
-        if (contains(kHeroKinds, k))
-            ids.insert(ids.end(),
-                       {"UI_Hero_Name_" + k, "UI_Hero_Skill_Name_" + k, "UI_Hero_Skill_" + k, "UI_Hero_" + k});
-        if (isTowerKind(k)) {
-            ids.insert(ids.end(), {"UI_Tower_Name_" + k, "UI_Tower_Description_" + k, "UI_Tower_Set_Name_" + k,
-                                   "UI_Tower_Set_List1" + k, "UI_Tower_Set_List2" + k, "UI_Tower_Set_" + k});
-            reinforce.insert({row.Reinforce1, row.Reinforce2});
-        }
-    }
-    for (const std::string& kind : reinforce) ids.push_back("UI_Detail_Popup_RF_" + kind);
-    for (const ShopDt& row : DBLoader::shopDts()) {
-        bool special = row.Name.starts_with("work_") || row.Name.starts_with("bldg_");
-        if (row.TapKind == "BATTLE" && special)
-            ids.insert(ids.end(), {row.Name + "_title", row.Name + "_desc"});
-        else if (row.TapKind == "GOODS" || row.TapKind == "BATTLE")
-            ids.push_back("UI_ShopItemName_" + row.Name);
-        if (row.TapKind == "PACKAGE") ids.push_back(row.Name);
-        if (row.TapKind == "BOX" && !row.BasicVal.empty()) ids.push_back(fmt::format("SHOP_BOX_{}", row.BasicVal[0]));
-    }
-    for (const ChampWaveDt& row : DBLoader::champDts())
-        ids.insert(ids.end(), {"Champ_" + row.ChampName, "UI_Difficulty_" + row.Difficulty});
     for (int kind = 0; kind < 5; ++kind) ids.push_back(fmt::format("UI_Skin_Title_{}", kind));
     return ids;
 }
@@ -275,7 +248,7 @@ void checkStrings(Findings& found) {
         if (placeholders(row.Kor) != placeholders(row.Eng)) found.add(row, "Kor and Eng use different placeholders");
     }
     std::set<std::string> reported;
-    for (const std::string& id : textIdsOfRows())
+    for (const std::string& id : skinTitleIds())
         if (!ids.count(id) && reported.insert(id).second)
             found.add(StringTableDt::tableName, fmt::format("text id {} is missing", id));
 }
