@@ -34,6 +34,7 @@ protected:
         {"ShopDt", "Icon", NameKind::Sprite, "icons/{0}"},
         {"ShopDt", "Name", NameKind::Skeleton, "rig_{0}", "TapKind=GOODS"},
         {"ShopDt", "Sound", NameKind::Clip},
+        {"ShopDt", "TapKind", NameKind::Skin, "rig:{0}", "Name=gems"},
     };
 
     wg::test::TempFolder folder_;
@@ -45,13 +46,14 @@ TEST_F(TableNames, ReadsTheNamesEveryRowHandsOut) {
     EXPECT_TRUE(found.faults.empty());
     std::set<std::string> names;
     for (const checks::TableName& n : found.names) names.insert(n.name);
-    EXPECT_EQ(names, (std::set<std::string>{"Item_gold", "work_fast_title", "work_fast_desc", "icons/1", "icons/2",
-                                            "rig_gold", "coin", "Item_gems", "icons/9", "rig_gems", "clank"}));
+    EXPECT_EQ(names,
+              (std::set<std::string>{"Item_gold", "work_fast_title", "work_fast_desc", "icons/1", "icons/2", "rig_gold",
+                                     "coin", "Item_gems", "icons/9", "rig_gems", "clank", "rig:GOODS"}));
     EXPECT_EQ(found.names.front().where, "main/ShopDt.tsv:2 Name");
 }
 
 // Each kind is looked up as what it is; a name the content lacks is reported where the row stands.
-TEST_F(TableNames, ReportsEachMissingTextSpriteSkeletonAndClip) {
+TEST_F(TableNames, ReportsEachMissingTextSpriteSkeletonClipAndSkin) {
     const std::set<std::string> present = {
         "Item_gold", "work_fast_title", "work_fast_desc", "icons/1", "icons/2", "rig_gold", "coin"};
     std::vector<std::string> faults =
@@ -60,7 +62,8 @@ TEST_F(TableNames, ReportsEachMissingTextSpriteSkeletonAndClip) {
     EXPECT_EQ(faults, (std::vector<std::string>{"relic/ShopDt.tsv:2 Name names a missing text 'Item_gems'",
                                                 "relic/ShopDt.tsv:2 Icon names a missing sprite 'icons/9'",
                                                 "relic/ShopDt.tsv:2 Name names a missing skeleton 'rig_gems'",
-                                                "relic/ShopDt.tsv:2 Sound names a missing sound clip 'clank'"}));
+                                                "relic/ShopDt.tsv:2 Sound names a missing sound clip 'clank'",
+                                                "relic/ShopDt.tsv:2 TapKind names a missing skin 'rig:GOODS'"}));
 }
 
 // A declared column or table that a set lacks means the list no longer follows the tables.

@@ -17,7 +17,8 @@ namespace {
 using K = NameKind;
 
 // The forms follow the screens that show the rows: the town's cells, figures and opening sounds, the hero and
-// tower popups, the shop's cells, the boss popup, the skin shop's castle pictures and the item board's sounds.
+// tower popups, the shop's cells, the boss popup and its boxes, the stage map's chests and jewels, the endless
+// mode's box, the skin shop's castle pictures, skins and prices and the item board's sounds.
 constexpr NameColumn kShipped[] = {
     {"BldgDt", "IndexName", K::Text},
     {"BldgDt", "IndexName", K::Sprite, "ui/icontown/Icon_{0}", "Type=upgrade"},
@@ -41,7 +42,21 @@ constexpr NameColumn kShipped[] = {
     {"ChampWaveDt", "ChampName", K::Text, "Champ_{0}"},
     {"ChampWaveDt", "Difficulty", K::Text, "UI_Difficulty_{0}"},
     {"SkinShopDt", "SkelName", K::Sprite, "world/castle/{0}", "Type=BaseBlank"},
+    // The rigs that the castle's and the troops' figures wear (their templates name them).
+    {"SkinShopDt", "SkinName", K::Skin, "castle:{0}", "Type=BaseBlank"},
+    {"SkinShopDt", "SkinName", K::Skin, "bowman:{0}", "Type=MinionHumanBow"},
+    {"SkinShopDt", "SkinName", K::Skin, "footman:{0}", "Type=MinionHumanSword"},
+    {"SkinShopDt", "SkinName", K::Skin, "bomber:{0}", "Type=MinionHumanBomb"},
+    {"SkinShopDt", "SkinName", K::Skin, "catapult:{0}", "Type=MinionCatapult"},
     {"ItemDt", "Index", K::Sprite, "items/{0}"},
+    {"StageDt", "StageRewardChest", K::Sprite, "items/{0}", "StageRewardChest!=-1"},
+    {"StageDt", "GetGemList", K::Sprite, "items/{0}"},
+    {"EtcStageDt", "StarBoxList", K::Sprite, "items/{0}"},
+    {"EtcStageDt", "StarBoxList2", K::Sprite, "items/{0}"},
+    {"EtcStageDt", "StarBoxList3", K::Sprite, "items/{0}"},
+    {"ChampWaveDt", "DropBoxList", K::Sprite, "items/{0}"},
+    {"InfinityRewardDt", "BoxNo", K::Sprite, "items/{0}"},
+    {"SkinShopDt", "NeedIndex", K::Sprite, "items/{0}", "NeedIndex=0|5"},
     {"ItemDt", "SoundName", K::Clip},
 };
 
@@ -146,7 +161,7 @@ TableNames namesInTables(const fs::path& dataFolder, std::span<const NameColumn>
 
 std::vector<std::string> missingNames(const std::vector<TableName>& names,
                                       const std::function<bool(NameKind, const std::string&)>& exists) {
-    static constexpr std::string_view kWhat[] = {"text", "sprite", "skeleton", "sound clip"};
+    static constexpr std::string_view kWhat[] = {"text", "sprite", "skeleton", "sound clip", "skin"};
     std::vector<std::string> faults;
     for (const TableName& n : names)
         if (!exists(n.kind, n.name))

@@ -1,8 +1,8 @@
 #pragma once
-// The names that the balance tables hand to the game: a text id, a sprite, a skeleton or a sound clip that the
-// code makes from a cell (a building's name is its text, "ui/icontown/Icon_" + the name its icon). One list says
-// which column of which table names what, and how the code turns the cell into the name; the content check reads
-// every row of every data set through it, so that a row naming a thing that is not there stops before play.
+// The names that the balance tables hand to the game: a text id, a sprite, a skeleton, a skin or a sound clip that
+// the code makes from a cell (a building's name is its text, "ui/icontown/Icon_" + the name its icon). One list
+// says which column of which table names what, and how the code turns the cell into the name; the content check
+// reads every row of every data set through it, so that a row naming a thing that is not there stops before play.
 #include <filesystem>
 #include <functional>
 #include <span>
@@ -12,7 +12,8 @@
 
 namespace checks {
 
-enum class NameKind { Text, Sprite, Skeleton, Clip };
+// A skin is named as "rig:skin", the skeleton that wears it and the skin's own name.
+enum class NameKind { Text, Sprite, Skeleton, Clip, Skin };
 
 // A column that names something. `names` holds the forms the code makes, split by spaces, with "{0}" for the
 // cell; a list cell ("a,b") names each of its entries. `when` keeps only some rows, as conditions split by

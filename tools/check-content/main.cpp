@@ -2,7 +2,7 @@
 // built (without running it), so that an unknown field, component, path, sprite, clip, skeleton, template or kind
 // stops here with the file and the name at fault; the settings must read. Every text, sprite, clip and skeleton
 // must be used by something (a template, a table, a skeleton, a sound, the code in SRC), every text that the code
-// asks for and every text, sprite, skeleton and clip that a table's row names must exist, and a text's
+// asks for and every text, sprite, skeleton, skin and clip that a table's row names must exist, and a text's
 // placeholders must be the same in both languages. Exit 0 when all is well, 1 with one line a fault.
 #include "app/Game.h"
 #include "battle/WaveRules.h"
@@ -108,7 +108,15 @@ void checkCodePaths(const checks::ContentUse& use, const std::vector<std::string
             report("the code names a missing sprite, skeleton or template '" + s + "'");
 }
 
-// Every text, sprite, skeleton and clip that a table's row names exists, in every data set; each counts as a use.
+// Whether a "rig:skin" name's skeleton loads and has that skin.
+bool wearsSkin(const std::string& name) {
+    size_t colon = name.find(':');
+    std::string rig = name.substr(0, colon);
+    return colon != std::string::npos && checkSkeleton(rig).empty() &&
+           wg::SkeletonData::get(rig).findSkin(name.substr(colon + 1)) != nullptr;
+}
+
+// Every text, sprite, skeleton, skin and clip that a table's row names exists, in every data set; each counts as a use.
 void checkTableNames(const fs::path& data, checks::ContentUse& use, const std::set<std::string>& textIds,
                      const wg::AudioClips& clips, const Report& report) {
     checks::TableNames found = checks::namesInTables(data, checks::shippedNameColumns());
@@ -124,6 +132,8 @@ void checkTableNames(const fs::path& data, checks::ContentUse& use, const std::s
             return checkSkeleton(name).empty();
         case checks::NameKind::Clip:
             return clips.exists(name);
+        case checks::NameKind::Skin:
+            return wearsSkin(name);
         }
         return false;
     };
