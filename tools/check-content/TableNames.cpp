@@ -22,6 +22,7 @@ using K = NameKind;
 constexpr NameColumn kShipped[] = {
     {"BldgDt", "IndexName", K::Text},
     {"BldgDt", "IndexName", K::Sprite, "ui/icontown/Icon_{0}", "Type=upgrade"},
+    {"BldgDt", "IndexName", K::Text, "{0}_desc", "Type=upgrade"},
     {"BldgDt", "IndexName", K::Skeleton, "town/{0}", "Type=bldg"},
     {"BldgDt", "IndexName", K::Clip, "{0}", "Type=bldg"},
     {"BldgDt", "BldgType", K::Text, "{0}_desc {0}_desc2", "Type=bldg"},
