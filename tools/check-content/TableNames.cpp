@@ -17,8 +17,8 @@ namespace {
 using K = NameKind;
 
 // The forms follow the screens that show the rows: the town's cells, figures and opening sounds, the hero and
-// tower popups, the shop's cells, the boss popup and its boxes, the stage map's chests and jewels, the endless
-// mode's box, the skin shop's castle pictures, skins and prices and the item board's sounds.
+// tower popups, the shop's cells, the boss popup and the boxes bosses drop, the stage map's chests and jewels, the
+// endless mode's box, the skin shop's castle pictures, skins and prices and the item board's sounds.
 constexpr NameColumn kShipped[] = {
     {"BldgDt", "IndexName", K::Text},
     {"BldgDt", "IndexName", K::Sprite, "ui/icontown/Icon_{0}", "Type=upgrade"},
@@ -57,6 +57,8 @@ constexpr NameColumn kShipped[] = {
     {"EtcStageDt", "StarBoxList3", K::Sprite, "items/{0}"},
     {"ChampWaveDt", "DropBoxList", K::Sprite, "items/{0}"},
     {"InfinityRewardDt", "BoxNo", K::Sprite, "items/{0}"},
+    {"BossBoxDt", "BoxNo1", K::Sprite, "items/{0}"},
+    {"BossBoxDt", "BoxNo2", K::Sprite, "items/{0}"},
     {"SkinShopDt", "NeedIndex", K::Sprite, "items/{0}", "NeedIndex=0|5"},
     {"ItemDt", "SoundName", K::Clip},
 };
