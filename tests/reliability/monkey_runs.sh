@@ -10,8 +10,8 @@ seeds=${3:-20}
 actions=${4:-20000}
 name=monkey
 source "$here/common.sh"
-# A generous bound per run: a hang shows as a run that outlives it.
-limit=$((60 + actions / 20))
+# A generous bound per run, also on a loaded machine under the sanitizers: a hang shows as a run that outlives it.
+limit=$((300 + actions / 5))
 sed "s/ACTIONS/$actions/" "$here/monkey.play" >"$work/monkey.play"
 
 # The start of each save: none, a player some way in, and a player far in with every mode open.
