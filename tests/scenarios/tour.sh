@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The veteran's tour on a save of its own: a player at wave 35 with every board, both modes and the town open, the
-# tutorials behind them and a full purse, so that taps reach every board, tab and popup; each label is checked.
+# tutorials behind them and a full purse, so that taps reach every board, tab and popup, then a stage, a champion
+# and an infinity battle, and on a save of fifty stages the map's tutorial; each label is checked.
 # The options after the folder (--lang, --size) go to the tour's run.
 set -euo pipefail
 playtest=$1
@@ -21,4 +22,11 @@ sqlite3 "$work/save.sqlite" "INSERT OR REPLACE INTO prefs VALUES ('_towerTutoria
   UPDATE prefs SET value = '5000000' WHERE key = '_myRealGold';
   UPDATE prefs SET value = 900 WHERE key IN ('_myWood', '_myJewel');"
 "$playtest" --seed 1 --save-dir "$work" "$@" "$here/tour/veteran/lobby.play" || fail "a label was at fault, or a step failed"
+"$playtest" --seed 1 --save-dir "$work" "$@" "$here/tour/veteran/modes.play" ||
+  fail "a label of a stage, champion or infinity battle was at fault, or a step failed"
+# The map's tale of HARD and its tutorial, on a save of fifty stages cleared.
+fifty=$work/fifty
+"$playtest" --seed 1 --save-dir "$fifty" "$here/stages/start.play" >/dev/null 2>&1 || fail "the fifty stages' start did not reach the lobby"
+sqlite3 "$fifty/save.sqlite" "INSERT OR REPLACE INTO prefs VALUES ('_stageDataList', '$(cat "$here/stages/fifty-cleared.b64")')"
+"$playtest" --seed 1 --save-dir "$fifty" "$@" "$here/tour/veteran/map.play" || fail "a label of the map's tutorial was at fault"
 echo "tour: every label of the veteran's screens holds"
