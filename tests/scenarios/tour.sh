@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The veteran's tour on a save of its own: a player at wave 35 with every board, both modes and the town open, the
 # tutorials behind them and a full purse, so that taps reach every board, tab and popup; each label is checked.
-# A second run on a copy with three chests, fifty stages cleared and the stand-in game server as its host
-# reaches the popups that need those: the hero who joins, the chests opened, the item infos, a tower's detail, a
-# mail, the nickname editor and the away reward. The options after the settings (--lang, --size) go to the tours' runs; SHOT_DIR
-# keeps the second run's shots.
+# A second run on a copy with three chests, fifty stages cleared, the build-instantly perk and the stand-in game
+# server as its host reaches the popups that need those: the hero who joins, the chests opened, the item infos, a
+# tower's detail, the shop's purchases, a mail, the nickname editor, the guild and the away reward. The options
+# after the settings (--lang, --size) go to the tours' runs; SHOT_DIR keeps the second run's shots.
 set -euo pipefail
 playtest=$1
 here=$2
@@ -45,7 +45,9 @@ trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work" "$work.popups"' E
 more=$work.popups
 rm -f "$more/url"
 sqlite3 "$more/save.sqlite" "INSERT OR REPLACE INTO prefs VALUES ('_myItemBoxList', '$(cat "$here/items/boxes.b64")');
-  INSERT OR REPLACE INTO prefs VALUES ('_stageDataList', '$(hunter_not_yet_handed_out)');"
+  INSERT OR REPLACE INTO prefs VALUES ('_stageDataList', '$(hunter_not_yet_handed_out)');
+  INSERT OR REPLACE INTO prefs VALUES ('_buildInstantly', 1);
+  UPDATE prefs SET value = 2000 WHERE key IN ('_myWood', '_myJewel');"
 "$server" "$more/url" 300 &
 pid=$!
 for _ in $(seq 100); do [ -s "$more/url" ] && break; sleep 0.05; done
