@@ -7,6 +7,7 @@
 #include "foundation/MGSound.h"
 #include "foundation/PrefabInstance.h"
 #include "gamedata/player/UserData.h"
+#include "lobby/LobbyShared.h"
 #include "lobby/UICursorData.h"
 #include "lobby/UIRootLobby.h"
 #include "lobby/UIRootTopBar.h"
@@ -70,7 +71,13 @@ void UIHeroDetailPopup::awake() {
     _created = true;
 }
 
-void UIHeroDetailPopup::onEnable() { refreshHeroPopupData(nullptr, true); }
+// The town bar stands over the lobby; its buttons must not show, nor take taps, over this popup.
+void UIHeroDetailPopup::onEnable() {
+    refreshHeroPopupData(nullptr, true);
+    lobby::sendTownBarBehind();
+}
+
+void UIHeroDetailPopup::onDisable() { lobby::townBarUnderTopBar(); }
 
 // ---- the number forms ----
 

@@ -49,6 +49,7 @@ public:
 protected:
     void awake() override;
     void onEnable() override;
+    void onDisable() override;
 
 private:
     CONHero* heroOnField() const;

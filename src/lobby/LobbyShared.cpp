@@ -82,7 +82,13 @@ void townBarUnderTopBar() {
     if (!MGScene::exists()) return;
     wg::Object* townBar = MGScene::instance()._townSubTs.get();
     wg::Object* topBar = MGScene::topBar();
-    if (townBar && topBar) townBar->setSiblingIndex(topBar->siblingIndex());
+    if (!townBar || !topBar) return;
+    townBar->setSiblingIndex(topBar->siblingIndex());
+    // A top bar sent behind the screen (under the hero who joins) must not take the town bar, whose buttons
+    // would then lie under the screen's own, with it.
+    wg::Object* screen = MGScene::instance()._addUiTs.get();
+    if (screen && screen->parent() == townBar->parent() && townBar->siblingIndex() < screen->siblingIndex())
+        townBar->setSiblingIndex(screen->siblingIndex());
 }
 
 bool stageMapShown() {

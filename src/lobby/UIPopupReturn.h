@@ -33,6 +33,7 @@ public:
 protected:
     void awake() override;
     void onEnable() override;
+    void onDisable() override;
 
 private:
     void lockOpen();

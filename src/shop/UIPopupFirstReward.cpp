@@ -46,12 +46,15 @@ void UIPopupFirstReward::onEnable() {
     }
 }
 
+// The bars go behind the lobby while the gift shows, so that none of their buttons lies over its shade.
 void UIPopupFirstReward::start() {
     if (wg::Object* bar = topBar()) bar->setAsFirstSibling();
+    lobby::sendTownBarBehind();
 }
 
 void UIPopupFirstReward::onDisable() {
     if (wg::Object* bar = topBar()) bar->setAsLastSibling();
+    lobby::townBarUnderTopBar();
 }
 
 void UIPopupFirstReward::btnClose() {

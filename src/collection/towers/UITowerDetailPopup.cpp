@@ -72,7 +72,13 @@ void UITowerDetailPopup::awake() {
     lobby::rebind(closeButton.get(), this, [this] { closeBtnClick(); });
 }
 
-void UITowerDetailPopup::onEnable() { refreshTowerPopupData(nullptr, true); }
+// The town bar stands over the lobby; its buttons must not show, nor take taps, over this popup.
+void UITowerDetailPopup::onEnable() {
+    refreshTowerPopupData(nullptr, true);
+    lobby::sendTownBarBehind();
+}
+
+void UITowerDetailPopup::onDisable() { lobby::townBarUnderTopBar(); }
 
 std::string UITowerDetailPopup::kindName() const { return std::string(enumName(UICursorData::_pickTowerName)); }
 

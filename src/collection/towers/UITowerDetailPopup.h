@@ -54,6 +54,7 @@ public:
 protected:
     void awake() override;
     void onEnable() override;
+    void onDisable() override;
 
 private:
     struct Track {
