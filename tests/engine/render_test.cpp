@@ -2,6 +2,7 @@
 // picks, and a frame drawn without a window and saved as a picture.
 #include "TempFolder.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/CallMerge.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Physics2D.h"
 #include "engine/render/RenderSystem.h"
@@ -27,6 +28,58 @@ const Texture* const kTexB = reinterpret_cast<const Texture*>(0x20);
 void square(DrawList& list, TextureRef texture, float x = 0) {
     const Vec2 corners[4] = {{x, 0}, {x + 10, 0}, {x + 10, 10}, {x, 10}};
     list.quad(texture, corners, {0, 0, 1, 1}, Color::white());
+}
+
+// Each call's batches, in the order the device gets them.
+std::vector<std::vector<uint32_t>> callsOf(const DrawList& list) {
+    CallMerge merge;
+    merge.build(list, 2);
+    std::vector<std::vector<uint32_t>> out;
+    for (const auto& call : merge.calls()) {
+        out.emplace_back();
+        for (uint32_t b = call.firstBatch; b != CallMerge::kEnd; b = merge.next(b)) out.back().push_back(b);
+    }
+    return out;
+}
+
+TEST(CallMergeTest, BatchesJoinOnlyPastDrawsTheyDoNotTouch) {
+    using Calls = std::vector<std::vector<uint32_t>>;
+    struct Square {
+        TextureRef texture;
+        float x;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Square> squares; // 10 wide, side by side when x differs by 20 or more
+        Calls calls;
+    };
+    const Case cases[] = {
+        {"apart: A joins A across B", {{kTexA, 0}, {kTexB, 20}, {kTexA, 40}}, Calls{{0, 2}, {1}}},
+        {"B under the second A: kept in order", {{kTexA, 0}, {kTexB, 40}, {kTexA, 45}}, Calls{{0}, {1}, {2}}},
+        {"within the margin counts as touching", {{kTexA, 0}, {kTexB, 11}, {kTexA, 22}}, Calls{{0}, {1}, {2}}},
+        {"a join widens the call",
+         {{kTexB, 0}, {kTexA, 20}, {nullptr, 40}, {kTexA, 60}, {kTexB, 65}},
+         Calls{{0}, {1, 3}, {2}, {4}}},
+        {"three kinds",
+         {{kTexA, 0}, {kTexB, 20}, {nullptr, 40}, {kTexA, 60}, {kTexB, 80}, {nullptr, 100}},
+         Calls{{0, 3}, {1, 4}, {2, 5}}},
+    };
+    for (const Case& c : cases) {
+        DrawList list;
+        for (const Square& s : c.squares) square(list, s.texture, s.x);
+        EXPECT_EQ(callsOf(list), c.calls) << c.what;
+    }
+}
+
+TEST(CallMergeTest, ClipsKeepCallsApart) {
+    DrawList list;
+    square(list, kTexA);
+    list.pushClip({0, 0, 100, 100});
+    square(list, kTexA, 40);
+    list.popClip();
+    square(list, kTexB, 80);
+    square(list, kTexA, 120); // joins the unclipped first square, not the clipped one
+    EXPECT_EQ(callsOf(list), (std::vector<std::vector<uint32_t>>{{0, 3}, {1}, {2}}));
 }
 
 TEST(DrawListTest, BatchesRunsOfOneTextureAndClip) {
@@ -332,7 +385,7 @@ TEST_F(WorldTest, HeadlessScreenshotShowsTheSprites) {
     EXPECT_EQ(findSprite("test/red")->texture, nullptr); // no renderer yet
     Renderer renderer({.mode = Renderer::Mode::Headless});
     Atlases::createTextures(renderer);
-    ASSERT_TRUE(findSprite("test/red")->texture && findSprite("test/red")->greyTexture);
+    ASSERT_TRUE(findSprite("test/red")->texture && Atlases::grey(*findSprite("test/red")));
 
     auto place = [&](const char* name, Vec2 at, bool grey) {
         Object& o = world.createObject(name);

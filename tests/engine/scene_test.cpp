@@ -2,6 +2,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/TreePass.h"
 #include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
@@ -146,6 +147,57 @@ TEST_F(SceneTest, SceneLoadKeepsPersistentRoots) {
     ASSERT_EQ(world.roots().size(), 2u);
     EXPECT_EQ(world.roots()[0]->name(), "keep");
     EXPECT_EQ(world.roots()[1]->name(), "Next");
+}
+
+// A kind that a tree pass visits.
+class Marked final : public Component {
+public:
+    explicit Marked(std::string name = "m") : tag(std::move(name)) {}
+    std::string tag;
+};
+bool isMarked(Component& c) { return dynamic_cast<Marked*>(&c) != nullptr; }
+const TreePass gMarked(&isMarked);
+
+std::vector<std::string> visited(const World& world) {
+    std::vector<Component*> found;
+    for (auto& root : world.roots()) gMarked.gather(*root, found);
+    std::vector<std::string> tags;
+    for (Component* c : found) tags.push_back(static_cast<Marked*>(c)->tag);
+    return tags;
+}
+
+TEST_F(SceneTest, ATreePassVisitsItsLiveMembersInTreeOrder) {
+    Object& a = world.createObject("a");
+    a.addComponent<Probe>();
+    a.addComponent<Marked>("a");
+    Object& b = world.createObject("b", &a);
+    b.addComponent<Marked>("b");
+    Object& c = world.createObject("c", &a);
+    Marked& cm = c.addComponent<Marked>("c");
+    Object& d = world.createObject("d");
+    d.addComponent<Probe>();
+    EXPECT_EQ(visited(world), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_TRUE(gMarked.holds(a));
+    EXPECT_FALSE(gMarked.holds(d)) << "a branch with no member is skipped";
+
+    cm.setEnabled(false);
+    b.setActive(false);
+    EXPECT_EQ(visited(world), (std::vector<std::string>{"a"}));
+    cm.setEnabled(true);
+    b.setActive(true);
+
+    // Moving a member carries its count to its new ancestors; destroying it takes it away.
+    c.setParent(&d);
+    b.setAsLastSibling();
+    EXPECT_EQ(visited(world), (std::vector<std::string>{"a", "b", "c"}));
+    b.setParent(&d);
+    EXPECT_EQ(visited(world), (std::vector<std::string>{"a", "c", "b"}));
+    EXPECT_TRUE(gMarked.holds(d));
+    c.destroy();
+    b.destroy();
+    world.frame(Time::kFixedStep);
+    EXPECT_FALSE(gMarked.holds(d));
+    EXPECT_EQ(visited(world), (std::vector<std::string>{"a"}));
 }
 
 } // namespace

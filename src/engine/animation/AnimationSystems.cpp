@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/SkeletonComponent.h"
 #include "engine/core/Time.h"
+#include "engine/scene/TreePass.h"
 #include "engine/scene/Tween.h"
 #include "engine/scene/World.h"
 
@@ -12,32 +13,32 @@ namespace wg {
 
 namespace {
 
-// The live components of a kind, in tree order, gathered before any is stepped: a listener may add, move or
-// deactivate objects while the pass runs.
-template <typename T> void gather(const Object& o, std::vector<T*>& out) {
-    if (!o.activeInHierarchy()) return;
-    for (auto& c : o.components())
-        if (auto* t = dynamic_cast<T*>(c.get()); t && t->isActiveAndEnabled()) out.push_back(t);
-    for (auto& child : o.children()) gather(*child, out);
-}
+template <typename T> bool isA(Component& c) { return dynamic_cast<T*>(&c) != nullptr; }
 
-template <typename T> std::vector<T*>& gatherAll(World& world) {
-    static std::vector<T*> found; // kept between frames, so that a warm pass allocates nothing
+const TreePass gSkeletons(&isA<SkeletonComponent>);
+const TreePass gAnimators(&isA<Animator>);
+
+// The live members of a pass, in tree order, gathered before any is stepped: a listener may add, move or
+// deactivate objects while the pass runs. Each pass keeps its list between frames, so that a warm pass allocates
+// nothing.
+std::vector<Component*>& gatherAll(World& world, const TreePass& pass, std::vector<Component*>& found) {
     found.clear();
-    for (auto& root : world.roots()) gather(*root, found);
+    for (auto& root : world.roots()) pass.gather(*root, found);
     return found;
 }
 
 } // namespace
 
 void stepSkeletons(World& world) {
-    for (SkeletonComponent* s : gatherAll<SkeletonComponent>(world))
-        if (s->isActiveAndEnabled()) s->advance(Time::delta());
+    static std::vector<Component*> skeletons;
+    for (Component* c : gatherAll(world, gSkeletons, skeletons))
+        if (c->isActiveAndEnabled()) static_cast<SkeletonComponent*>(c)->advance(Time::delta());
 }
 
 void stepAnimators(World& world) {
-    for (Animator* a : gatherAll<Animator>(world))
-        if (a->isActiveAndEnabled()) a->advance();
+    static std::vector<Component*> animators;
+    for (Component* c : gatherAll(world, gAnimators, animators))
+        if (c->isActiveAndEnabled()) static_cast<Animator*>(c)->advance();
 }
 
 void registerAnimationSystems(World& world) {

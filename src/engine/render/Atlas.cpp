@@ -24,6 +24,7 @@ struct Page {
     fs::path file;
     int width = 0, height = 0;
     TextureRef colour = nullptr, grey = nullptr;
+    std::vector<SpriteFrame*> frames; // the sprites on it, to be given its textures once they are made
 };
 
 struct Sprite {
@@ -34,7 +35,7 @@ struct Sprite {
 struct Table {
     std::vector<Page> pages;
     std::unordered_map<std::string, Sprite> sprites; // nodes stay put, so frames may be pointed at
-    const Renderer* owner = nullptr;                 // whose textures the frames point at
+    Renderer* owner = nullptr;                       // whose textures the frames point at
 };
 
 Table& table() {
@@ -57,7 +58,7 @@ json readJson(const fs::path& file) {
 Page readPage(const fs::path& file) {
     auto size = pngSize(file);
     WG_CHECK(size, fmt::format("{}: missing, or not a PNG", file.string()));
-    return {file, size->first, size->second};
+    return {file, size->first, size->second, nullptr, nullptr, {}};
 }
 
 SpriteFrame readFrame(const std::string& name, const json& j, const Page& page) {
@@ -92,6 +93,15 @@ void readAtlas(Table& t, const fs::path& folder, const std::string& atlas) {
     }
 }
 
+// A page's pixels, read when its first sprite is asked for: the title needs only a few of the pages.
+Pixels decodePage(const Page& page) {
+    auto image = readPng(page.file);
+    WG_CHECK(image, fmt::format("{}: cannot be decoded", page.file.string()));
+    WG_CHECK(image->width == page.width && image->height == page.height,
+             fmt::format("{}: changed since its table was read", page.file.string()));
+    return std::move(*image);
+}
+
 } // namespace
 
 void Atlases::loadIndex(const fs::path& bakedFolder) {
@@ -109,17 +119,14 @@ void Atlases::loadIndex(const fs::path& bakedFolder) {
 
 void Atlases::createTextures(Renderer& renderer) {
     Table& t = table();
+    releaseTextures(renderer);
     for (Page& page : t.pages) {
-        auto image = readPng(page.file);
-        WG_CHECK(image, fmt::format("{}: cannot be decoded", page.file.string()));
-        WG_CHECK(image->width == page.width && image->height == page.height,
-                 fmt::format("{}: changed since its table was read", page.file.string()));
-        page.colour = renderer.createTexture(*image);
-        page.grey = renderer.createTexture(greyCopy(*image));
+        page.frames.clear();
+        page.colour = page.grey = nullptr;
     }
     for (auto& [name, sprite] : t.sprites) {
-        sprite.frame.texture = t.pages[sprite.page].colour;
-        sprite.frame.greyTexture = t.pages[sprite.page].grey;
+        sprite.frame.texture = sprite.frame.greyTexture = nullptr;
+        t.pages[sprite.page].frames.push_back(&sprite.frame);
     }
     t.owner = &renderer;
 }
@@ -135,9 +142,26 @@ void Atlases::releaseTextures(const Renderer& renderer) {
 void Atlases::clear() { table() = Table{}; }
 
 const SpriteFrame* Atlases::find(const std::string& name) {
-    auto& sprites = table().sprites;
-    auto it = sprites.find(name);
-    return it == sprites.end() ? nullptr : &it->second.frame;
+    Table& t = table();
+    auto it = t.sprites.find(name);
+    if (it == t.sprites.end()) return nullptr;
+    Page& page = t.pages[it->second.page];
+    if (t.owner && !page.colour) {
+        page.colour = t.owner->createTexture(decodePage(page));
+        for (SpriteFrame* frame : page.frames) frame->texture = page.colour;
+    }
+    return &it->second.frame;
+}
+
+TextureRef Atlases::grey(const SpriteFrame& frame) {
+    if (frame.greyTexture) return frame.greyTexture;
+    Table& t = table();
+    auto it = t.sprites.find(frame.name);
+    if (!t.owner || it == t.sprites.end() || &it->second.frame != &frame) return frame.texture;
+    Page& page = t.pages[it->second.page];
+    page.grey = t.owner->createTexture(greyCopy(decodePage(page)));
+    for (SpriteFrame* onPage : page.frames) onPage->greyTexture = page.grey;
+    return page.grey;
 }
 
 size_t Atlases::spriteCount() { return table().sprites.size(); }

@@ -1,7 +1,8 @@
 #pragma once
 // The baked atlases: every sprite by name, where it lies on its page, its size, pivot and nine-slice borders.
-// The table loads without a renderer (so that content checks can ask whether a sprite exists); the pages become
-// textures, each with a grey twin for the grey material, once a renderer is there.
+// The table loads without a renderer (so that content checks can ask whether a sprite exists). Once a renderer is
+// there, a page becomes a texture when one of its sprites is first asked for, and its grey twin (for the grey
+// material) when one of them is first drawn grey, so that neither the start nor the memory pays for pages unseen.
 #include "engine/render/Draw.h"
 
 #include <filesystem>
@@ -17,7 +18,7 @@ public:
     // Reads `<baked>/atlases/index.json` and the sprite table of each atlas in it, replacing what was loaded.
     // Throws EngineError naming the file at fault.
     static void loadIndex(const std::filesystem::path& bakedFolder);
-    // Decodes every page and makes its colour and grey textures on `renderer`.
+    // Makes the pages' textures on `renderer` from now on, each when it is first needed.
     static void createTextures(Renderer& renderer);
     static void load(const std::filesystem::path& bakedFolder, Renderer& renderer) {
         loadIndex(bakedFolder);
@@ -28,6 +29,8 @@ public:
     static void clear();
 
     static const SpriteFrame* find(const std::string& name); // null when there is no such sprite
+    // The frame's grey texture, its page's made on first use; the colour one for a frame of no atlas page.
+    static TextureRef grey(const SpriteFrame& frame);
     static size_t spriteCount();
     static std::vector<std::string> names(); // sorted
 };

@@ -1,6 +1,7 @@
 #include "engine/render/Draw.h"
 
 #include "engine/core/Check.h"
+#include "engine/render/Atlas.h"
 #include "engine/scene/Object.h"
 
 namespace wg {
@@ -71,7 +72,7 @@ void DrawList::sprite(const SpriteFrame& frame, const Rect& rect, Color color, b
 
 void DrawList::sprite(const SpriteFrame& frame, const Rect& rect, const Affine& toCanvas, Color color, bool grey,
                       bool sliced, float borderScale) {
-    TextureRef texture = grey && frame.greyTexture ? frame.greyTexture : frame.texture;
+    TextureRef texture = grey ? Atlases::grey(frame) : frame.texture;
     if (!sliced || !frame.sliced()) {
         quadMapped(texture, toCanvas, rect, frame.uv, color);
         return;

@@ -2,11 +2,17 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/TreePass.h"
 #include "engine/scene/World.h"
 
 #include <algorithm>
 
 namespace wg {
+
+namespace {
+bool isWorldDrawable(Component& c) { return dynamic_cast<WorldDrawable*>(&c) != nullptr; }
+const TreePass gWorldDrawables(&isWorldDrawable);
+} // namespace
 
 RenderSystem::RenderSystem(World& world, Renderer& renderer) : _world(world), _renderer(renderer) {}
 
@@ -39,10 +45,10 @@ void RenderSystem::drawFrame() {
 
 // Interface objects (those with a RectTransform) and everything below them belong to the interface pass.
 void RenderSystem::collect(const Object& object, float parentZ) {
-    if (!object.activeInHierarchy() || object.rect()) return;
+    if (!object.activeInHierarchy() || object.rect() || !gWorldDrawables.holds(object)) return;
     float z = parentZ + object.localPosition().z;
     for (const auto& component : object.components()) {
-        if (!component->isActiveAndEnabled()) continue;
+        if (!gWorldDrawables.has(*component) || !component->isActiveAndEnabled()) continue;
         if (auto* drawable = dynamic_cast<WorldDrawable*>(component.get()))
             _items.push_back({drawable, z, drawable->sortingOrder(), _items.size()});
     }

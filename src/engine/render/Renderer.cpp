@@ -177,6 +177,8 @@ namespace {
 
 constexpr float kSoftwareTriangleEdge = 96; // device pixels
 constexpr int kMaxSplits = 6;
+// Canvas pixels (at least as many device pixels) kept between draws that trade places.
+constexpr float kMergeMargin = 2;
 
 SDL_Vertex midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
     auto mix = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
@@ -208,30 +210,35 @@ void splitLarge(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, s
     splitLarge(ab, bc, ca, out, depth + 1);
 }
 
+SDL_Vertex toDevice(const Vertex& v, const CanvasPlacement& at) {
+    Vec2 p = at.toWindow(v.pos);
+    return {
+        {p.x, p.y}, {channel(v.color.r), channel(v.color.g), channel(v.color.b), channel(v.color.a)}, {v.uv.x, v.uv.y}};
+}
+
 } // namespace
 
 void Renderer::submit(const DrawList& list) {
     CanvasPlacement at = outputPlacement();
+    _merge.build(list, kMergeMargin * std::max(1.0f, 1 / at.scale));
     const auto& vertices = list.vertices();
-    _deviceVertices.resize(vertices.size());
-    for (size_t i = 0; i < vertices.size(); ++i) {
-        const Vertex& v = vertices[i];
-        Vec2 p = at.toWindow(v.pos);
-        _deviceVertices[i] = {{p.x, p.y},
-                              {channel(v.color.r), channel(v.color.g), channel(v.color.b), channel(v.color.a)},
-                              {v.uv.x, v.uv.y}};
-    }
-    for (const DrawList::Batch& batch : list.batches()) {
-        if (!setClip(batch, at)) continue;
-        const SDL_Vertex* first = &_deviceVertices[batch.first];
-        int count = static_cast<int>(batch.count);
-        if (headless() && batch.texture) {
+    const auto& batches = list.batches();
+    for (const CallMerge::Call& call : _merge.calls()) {
+        const DrawList::Batch& state = batches[call.firstBatch];
+        if (!setClip(state, at)) continue;
+        _deviceVertices.clear();
+        for (uint32_t b = call.firstBatch; b != CallMerge::kEnd; b = _merge.next(b))
+            for (size_t i = batches[b].first; i < batches[b].first + batches[b].count; ++i)
+                _deviceVertices.push_back(toDevice(vertices[i], at));
+        const SDL_Vertex* first = _deviceVertices.data();
+        int count = static_cast<int>(_deviceVertices.size());
+        if (headless() && state.texture) {
             _splitVertices.clear();
             for (int i = 0; i + 2 < count; i += 3) splitLarge(first[i], first[i + 1], first[i + 2], _splitVertices, 0);
             first = _splitVertices.data();
             count = static_cast<int>(_splitVertices.size());
         }
-        SDL_RenderGeometry(_device, batch.texture ? batch.texture->sdl : nullptr, first, count, nullptr, 0);
+        SDL_RenderGeometry(_device, state.texture ? state.texture->sdl : nullptr, first, count, nullptr, 0);
         ++_drawCalls;
     }
 }

@@ -4,6 +4,7 @@
 // sits as it would in that window, and which can be saved as a screenshot.
 // It owns every texture made for it.
 #include "engine/core/Math.h"
+#include "engine/render/CallMerge.h"
 #include "engine/render/Draw.h"
 #include "engine/render/Pixels.h"
 
@@ -87,7 +88,8 @@ private:
     SDL_Surface* _target = nullptr; // headless only
     bool _videoStarted = false;
     std::vector<std::unique_ptr<Texture>> _textures;
-    std::vector<SDL_Vertex> _deviceVertices; // reused from frame to frame
+    CallMerge _merge;
+    std::vector<SDL_Vertex> _deviceVertices; // one call's, reused from frame to frame
     std::vector<SDL_Vertex> _splitVertices;  // headless: large triangles cut smaller
     int _drawCalls = 0;
     struct ClipBox {

@@ -14,6 +14,9 @@ namespace wg {
 class Object;
 class World;
 
+// The most passes that visit components of one kind in tree order (see TreePass.h).
+constexpr int kMaxTreePasses = 8;
+
 class Component : public Tracked {
 public:
     Component() = default;
@@ -26,6 +29,8 @@ public:
     bool enabled() const { return _enabled; }
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const { return _live; }
+    // The tree passes this component belongs to, one bit for each pass's index.
+    uint8_t treePasses() const { return _treePasses; }
 
     // Fields and actions, for templates and bindings.
     virtual void describe(Describe&) {}
@@ -65,6 +70,7 @@ private:
     bool _awoken = false;
     bool _started = false;
     bool _live = false; // enabled and its object active: the frame loop calls it
+    uint8_t _treePasses = 0;
     size_t _liveIndex = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/scene/Object.h"
 
 #include "engine/core/Check.h"
+#include "engine/scene/TreePass.h"
 #include "engine/scene/World.h"
 
 #include <algorithm>
@@ -86,8 +87,10 @@ void Object::setParent(Object* parent, bool keepWorldPosition) {
     WG_CHECK(it != from.end(), "object missing from its parent: " + _name);
     std::unique_ptr<Object> self = std::move(*it);
     from.erase(it);
+    shiftAncestorPassCounts(-1);
     _parent = parent;
     siblings().push_back(std::move(self));
+    shiftAncestorPassCounts(1);
     if (keepWorldPosition) {
         setPosition(worldPos);
         _localRotation = worldRot - (_parent ? _parent->rotation() : 0.0f);
@@ -97,6 +100,15 @@ void Object::setParent(Object* parent, bool keepWorldPosition) {
         activateTree();
     else if (!shouldBeActive && _activeInHierarchy)
         deactivateTree();
+}
+
+void Object::shiftAncestorPassCounts(int sign) {
+    for (size_t pass = 0; pass < _treePassCount.size(); ++pass) {
+        uint32_t count = _treePassCount[pass];
+        if (count == 0) continue;
+        for (Object* o = _parent; o; o = o->_parent)
+            o->_treePassCount[pass] = sign > 0 ? o->_treePassCount[pass] + count : o->_treePassCount[pass] - count;
+    }
 }
 
 size_t Object::siblingIndex() const {
@@ -185,6 +197,10 @@ Component& Object::addComponent(std::unique_ptr<Component> component) {
     Component& typed = *component;
     component->_typeName = &componentTypeName(typeid(typed));
     Component& ref = *component;
+    ref._treePasses = TreePass::passesOf(ref);
+    for (int pass = 0; pass < kMaxTreePasses; ++pass)
+        if (ref._treePasses & (1u << pass))
+            for (Object* o = this; o; o = o->_parent) ++o->_treePassCount[static_cast<size_t>(pass)];
     _components.push_back(std::move(component));
     ref.attached();
     if (_activeInHierarchy) enableComponent(ref);

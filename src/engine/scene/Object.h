@@ -5,6 +5,8 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -88,6 +90,8 @@ public:
     void destroy(); // at the end of the frame
     bool destroyPending() const { return _destroyPending; }
     bool doomed() const { return _destroyPending || (_parent && _parent->doomed()); } // it or an ancestor
+    // How many components of the tree pass with this index live on this object and below it, enabled or not.
+    uint32_t treePassCount(int pass) const { return _treePassCount[static_cast<size_t>(pass)]; }
     bool persistent() const { return _persistent; }
     void setPersistent(bool persistent) { _persistent = persistent; } // survives scene loads (roots only)
 
@@ -99,6 +103,10 @@ private:
     void runDestroyHooks();
     void enableComponent(Component& c);
     std::vector<std::unique_ptr<Object>>& siblings();
+    // Adds (sign 1) or takes away (sign -1) this subtree's tree-pass counts from every ancestor's.
+    void shiftAncestorPassCounts(int sign);
+
+    using PassCounts = std::array<uint32_t, kMaxTreePasses>;
 
     World* _world;
     std::string _name;
@@ -114,6 +122,7 @@ private:
     bool _destroyPending = false;
     bool _persistent = false;
     uint64_t _epoch = 0;
+    PassCounts _treePassCount{};
 };
 
 // ---- templates ----

@@ -309,10 +309,11 @@ Object& buildNode(const json& node, Object* parent, Build& build, Object* base, 
         for (auto& child : *list) buildNode(child, into, build, &root, file, "Object");
     }
     if (node.contains("use")) {
-        // A part without parameters has no "params" to read (a const lookup of a missing key is undefined).
-        const json declared = lookup(node["use"].get<std::string>()).root.value("params", json::object());
+        // Only a part that declares "params" has any to read (a const lookup of a missing key is undefined).
+        const json& used = lookup(node["use"].get<std::string>()).root;
         for (auto& key : params)
-            if (node.contains(key)) applyOverride(o, declared[key].get<std::string>(), node[key], build, root, file);
+            if (node.contains(key))
+                applyOverride(o, used.at("params").at(key).get<std::string>(), node[key], build, root, file);
         if (auto set = node.find("set"); set != node.end())
             for (auto& [key, value] : set->items()) applyOverride(o, key, value, build, root, file);
     }

@@ -125,6 +125,7 @@ void World::destroyNow(Object& o) {
     if (it != list.end()) {
         std::unique_ptr<Object> doomed = std::move(*it);
         list.erase(it);
+        doomed->shiftAncestorPassCounts(-1);
     }
 }
 

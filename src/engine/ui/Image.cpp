@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 
+#include "engine/render/Atlas.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/RectTransform.h"
 
@@ -113,7 +114,7 @@ void Image::drawFilled(DrawContext& context, const SpriteFrame* frame, const Rec
         for (Vec2 u : {lo, Vec2{hi.x, lo.y}, hi, lo, hi, Vec2{lo.x, hi.y}}) out.push_back(vertex(u));
     }
     TextureRef texture = nullptr;
-    if (frame) texture = (_grey || _forceGrey) && frame->greyTexture ? frame->greyTexture : frame->texture;
+    if (frame) texture = _grey || _forceGrey ? Atlases::grey(*frame) : frame->texture;
     context.list.triangles(texture, out);
 }
 
