@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr std::int32_t kWave = 18; // a crowded wave that the castle survives hurt, with no upgrade
+constexpr std::int32_t kWave = 2; // a full wave that a castle with no upgrade and no tower survives, hurt
 constexpr std::uint64_t kSeed = 5;
 constexpr double kLongestMatch = 300;
 
