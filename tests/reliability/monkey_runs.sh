@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Random play from a fresh, a mid-game and a late save, on several seeds: every run must end without an error or a
-# sanitizer report and within its time, leave no currency below zero, and leave a save that still reaches the
-# lobby and a battle. Build the playtest of the sanitize preset to run it under the sanitizers.
+# sanitizer report and within its time, then find its way back to the lobby by the back key and visible controls
+# and go into a battle, leave no currency below zero, and leave a save that still reaches the lobby and a battle.
+# Build the playtest of the sanitize preset to run it under the sanitizers.
 # Usage: monkey_runs.sh PLAYTEST SCRIPTS_FOLDER [SEEDS] [ACTIONS]
 set -euo pipefail
 playtest=$1
@@ -10,9 +11,9 @@ seeds=${3:-20}
 actions=${4:-20000}
 name=monkey
 source "$here/common.sh"
-# A generous bound per run, also on a loaded machine under the sanitizers: a hang shows as a run that outlives it.
-limit=$((300 + actions / 5))
-sed "s/ACTIONS/$actions/" "$here/monkey.play" >"$work/monkey.play"
+# The saves to start from (all three unless MONKEY_SAVES names some), so that long runs can share the machine.
+saves=${MONKEY_SAVES:-fresh mid late}
+reports='runtime error|ERROR: (Address|Leak)Sanitizer' # how the sanitizers' reports begin
 
 # The start of each save: none, a player some way in, and a player far in with every mode open.
 make_save() {
@@ -35,21 +36,52 @@ make_save() {
     fi
 }
 
-for kind in fresh mid late; do
+# One run of ACTIONS actions on a save. When a tap on the quit button ends the game part way, the game starts
+# again on the same save, with the next seed of the run, for the actions still to make. Every part must end
+# without a sanitizer report and within its time, and the last one must find its way back to the lobby and into
+# a battle (left to the new start that follows when the last action quit the game).
+play_run() {
+    local kind=$1 seed=$2 save=$3 left=$actions part=0 log made status limit
+    while :; do
+        part=$((part + 1))
+        log="$work/$kind-$seed-$part.log"
+        sed "s/ACTIONS/$left/" "$here/monkey.play" >"$work/monkey.play"
+        # A generous bound, half a second an action under the sanitizers: a hang shows as a part that outlives it.
+        limit=$((180 + left / 2))
+        status=0
+        timeout "$limit" "$playtest" --seed "$((seed + 1000 * (part - 1)))" --save-dir "$save" "$work/monkey.play" \
+            >"$log" 2>&1 || status=$?
+        ! grep -qE "$reports" "$log" ||
+            { grep -m5 -E 'runtime error|Sanitizer' "$log"; fail "$kind save, seed $seed: a sanitizer report"; }
+        [ "$status" -ne 124 ] || fail "$kind save, seed $seed: a part outlived $limit s (a hang)"
+        made=$(sed -n 's/^monkey: \([0-9]*\) of .*/\1/p' "$log")
+        [ -n "$made" ] || { tail -n 30 "$log"; fail "$kind save, seed $seed: the run failed before its random play"; }
+        left=$((left - made))
+        echo "monkey: $kind save, seed $seed, start $part: $made actions made, $left to go"
+        grep -q '^monkey: .*then the game ended' "$log" || break
+        [ "$left" -gt 0 ] && continue
+        status=0 # the last action quit the game: the new start below finds the way instead
+        break
+    done
+    [ "$status" -eq 0 ] ||
+        { tail -n 40 "$log"; fail "$kind save, seed $seed: afterwards the lobby or a battle could not be reached"; }
+    parts=$((parts + part))
+}
+
+parts=0
+for kind in $saves; do
     for ((seed = 1; seed <= seeds; ++seed)); do
         save="$work/$kind-$seed"
         make_save "$kind" "$save"
-        log="$work/$kind-$seed.log"
-        timeout "$limit" "$playtest" --seed "$seed" --save-dir "$save" "$work/monkey.play" >"$log" 2>&1 ||
-            { tail -n 30 "$log"; fail "$kind save, seed $seed: the run failed or hung"; }
-        ! grep -qE 'runtime error|ERROR: (Address|Leak)Sanitizer' "$log" ||
-            { grep -m5 -E 'runtime error|Sanitizer' "$log"; fail "$kind save, seed $seed: a sanitizer report"; }
+        play_run "$kind" "$seed" "$save"
         negative=$(sqlite3 "$save/save.sqlite" "SELECT key FROM prefs WHERE key IN ('_myRealGold', '_myWood',
             '_myJewel', '_myRealEnhanceStone') AND CAST(value AS REAL) < 0")
         [ -z "$negative" ] || fail "$kind save, seed $seed: below zero: $negative"
-        "$playtest" --save-dir "$save" "$here/battle.play" >/dev/null 2>&1 ||
-            fail "$kind save, seed $seed: afterwards the lobby or a battle could not be reached"
+        "$playtest" --save-dir "$save" "$here/battle.play" >"$work/again.log" 2>&1 &&
+            ! grep -qE "$reports" "$work/again.log" ||
+            { tail -n 40 "$work/again.log"; fail "$kind save, seed $seed: a new start did not reach the lobby and a battle"; }
         rm -rf "$save"
+        echo "monkey: $kind save, seed $seed: sound"
     done
 done
-echo "monkey: $actions actions on each of $seeds seeds from a fresh, a mid-game and a late save, all sound"
+echo "monkey: $actions actions on each of $seeds seeds from the saves: $saves ($parts starts of the game), all sound"

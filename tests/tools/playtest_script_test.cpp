@@ -17,5 +17,18 @@ TEST(PlaytestScript, ReadsTheLabelCheckAndRefusesWordsAfterIt) {
     EXPECT_EQ(bad.error->message, "labels takes nothing");
 }
 
+TEST(PlaytestScript, ReadsTheWayHomeWithItsTimeAndRefusesItWithout) {
+    Parsed good = parseScript("home 120\n");
+    ASSERT_FALSE(good.error);
+    ASSERT_EQ(good.steps.size(), 1u);
+    EXPECT_EQ(good.steps[0].kind, StepKind::Home);
+    EXPECT_EQ(good.steps[0].seconds, 120);
+
+    Parsed bad = parseScript("wait 1\nhome\n");
+    ASSERT_TRUE(bad.error);
+    EXPECT_EQ(bad.error->line, 2);
+    EXPECT_EQ(bad.error->message, "home wants SECONDS");
+}
+
 } // namespace
 } // namespace wg::playtest

@@ -103,7 +103,7 @@ void HeadlessGame::play(const std::string& script) {
     if (!_runner->run(parsed.steps)) throw std::runtime_error("bench script failed:\n" + _log.str());
 }
 
-void HeadlessGame::enterHeavyBattle() {
+void HeadlessGame::enterHeavyBattle(std::int32_t heroLevel) {
     UserData::_myTowerDeckList.assign(kTowers.begin(), kTowers.end());
     for (ePrefabs kind : kTowers) {
         TowerData record(kind);
@@ -115,7 +115,7 @@ void HeadlessGame::enterHeavyBattle() {
     for (std::size_t i = 0; i < kHeroes.size(); ++i) {
         HeroData record(kHeroes[i]);
         record._bOwned = true;
-        record._myLv = kHeroLevel;
+        record._myLv = heroLevel > 0 ? heroLevel : kHeroLevel;
         record._myDeckNum = static_cast<std::int32_t>(i);
         UserData::_myHeroData[kHeroes[i]] = record;
     }
@@ -146,10 +146,15 @@ void HeadlessGame::topUp(int count) {
     static std::size_t next = 0;
     for (int missing = count - livingMonsters(); missing > 0; --missing)
         game->_gWaveManager->generateMonster(kMonsters[next++ % kMonsters.size()], 0, 1, eMonType::Normal);
-    if (!game->_gStageManager) return;
     game->_gWaveManager->monMaxNumInWave = kEndlessWave; // the kills never add up to the wave's end
-    if (auto* castle = dynamic_cast<CONBoss*>(game->_gStageManager->_baseEn[0].get())) castle->restoreMyHp();
+    keepCastleStanding();
     if (!inBattle()) throw std::runtime_error("the heavy battle ended");
+}
+
+void HeadlessGame::keepCastleStanding() {
+    MGGame* game = match();
+    if (!game || !game->_gStageManager) return;
+    if (auto* castle = dynamic_cast<CONBoss*>(game->_gStageManager->_baseEn[0].get())) castle->restoreMyHp();
 }
 
 void HeadlessGame::endWaveAtNextKill() {

@@ -5,6 +5,7 @@
 #include "engine/platform/App.h"
 #include "playtest/Runner.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -23,12 +24,15 @@ public:
     wg::App& app() { return *_app; }
     // Plays playtest steps; throws when one fails, with the runner's account.
     void play(const std::string& script);
-    // The heavy battle: the deck and switches set in the lobby, then into battle.
-    void enterHeavyBattle();
+    // The heavy battle: the deck and switches set in the lobby, then into battle. The heroes stand at the
+    // bench's usual level unless one is given.
+    void enterHeavyBattle(std::int32_t heroLevel = 0);
     // Adds monsters until `count` of them live and keeps the castle standing and the wave going.
     void topUp(int count);
     // Lets the running wave be won by the next kill, as if its count were reached.
     void endWaveAtNextKill();
+    // Restores the castle's health, so that a long run of waves is not ended by one strong wave.
+    void keepCastleStanding();
     int livingMonsters() const;
     bool inBattle() const;
     // The visible object whose path ends with `name`; nullptr when there is none.

@@ -2,6 +2,7 @@
 
 #include "playtest/CampaignPlayer.h"
 #include "playtest/Labels.h"
+#include "playtest/WayHome.h"
 
 #include "engine/core/Random.h"
 #include "engine/platform/App.h"
@@ -181,7 +182,8 @@ bool Runner::over(const std::string& inner, const std::string& outer, std::strin
 }
 
 void Runner::monkey(long count) {
-    for (long i = 0; i < count && !_quit; ++i) {
+    long made = 0;
+    for (; made < count && !_quit; ++made) {
         double roll = Random::value();
         auto controls = _app.events().controls();
         std::erase_if(controls, [](const EventSystem::Control& c) { return !c.reachable; });
@@ -207,6 +209,8 @@ void Runner::monkey(long count) {
         }
         frames(Random::range(1, 30) * App::kStepSeconds);
     }
+    // A run that a tap on the quit button ended is taken up again by whoever runs the script, for the rest.
+    _out << fmt::format("monkey: {} of {} actions made{}\n", made, count, _quit ? ", then the game ended" : "");
 }
 
 bool Runner::labels(std::string& why) {
@@ -278,6 +282,9 @@ bool Runner::step(const Step& s) {
         return true;
     case StepKind::Labels:
         if (labels(why)) return true;
+        break;
+    case StepKind::Home:
+        if (walkHome(*this, s.seconds, why)) return true;
         break;
     case StepKind::Campaign: {
         CampaignPlayer player(*this, _out, {static_cast<int>(s.count), s.name == kNeverBuys});

@@ -30,11 +30,11 @@ struct Grammar {
     const char* word;
     StepKind kind;
 };
-constexpr Grammar kWords[] = {{"wait", StepKind::Wait},     {"until", StepKind::Until},      {"tap", StepKind::Tap},
-                              {"drag", StepKind::Drag},     {"type", StepKind::Type},        {"back", StepKind::Back},
-                              {"away", StepKind::Away},     {"expect", StepKind::Expect},    {"tree", StepKind::Tree},
-                              {"shot", StepKind::Shot},     {"monkey", StepKind::Monkey},    {"over", StepKind::Over},
-                              {"labels", StepKind::Labels}, {"campaign", StepKind::Campaign}};
+constexpr Grammar kWords[] = {{"wait", StepKind::Wait},     {"until", StepKind::Until},       {"tap", StepKind::Tap},
+                              {"drag", StepKind::Drag},     {"type", StepKind::Type},         {"back", StepKind::Back},
+                              {"away", StepKind::Away},     {"expect", StepKind::Expect},     {"tree", StepKind::Tree},
+                              {"shot", StepKind::Shot},     {"monkey", StepKind::Monkey},     {"over", StepKind::Over},
+                              {"labels", StepKind::Labels}, {"campaign", StepKind::Campaign}, {"home", StepKind::Home}};
 
 // A text may stand in double quotes, so that it can begin or end with a space.
 std::string unquoted(const std::string& text) {
@@ -47,6 +47,7 @@ std::optional<std::string> fill(Step& step, const std::string& rest) {
     switch (step.kind) {
     case StepKind::Wait:
     case StepKind::Away:
+    case StepKind::Home:
         if (!tail.empty() || !toNumber(first, step.seconds)) return "wants SECONDS";
         return std::nullopt;
     case StepKind::Until: {

@@ -2,11 +2,13 @@
 // A playtest script: one step a line, read whole before the game starts so that a broken script fails at once.
 //   wait SECONDS | until NAME [SECONDS [TEXT]] | tap NAME | drag NAME NAME | type TEXT | back | away SECONDS
 //   expect NAME TEXT | over NAME NAME | tree | shot FILE.png | monkey COUNT | labels | campaign WAVE [never-buys]
+//   home SECONDS
 // `until` with a TEXT waits for the object to show and read that text; `over` holds when the centre of the first
 // object lies inside the rectangle of the second (a pointing hand over the control it stands for); `labels` holds
 // when no shown label of the screen is empty or too long for its box (see Labels.h).
 // `campaign` hands the game to the campaign player (CampaignPlayer.h) until it has won that wave; with `never-buys`
-// it spends nothing and stops at its first lost wave.
+// it spends nothing and stops at its first lost wave. `monkey` writes how many of its actions it made (fewer when
+// one quit the game); `home` finds the way back to the lobby by the back key and visible controls (WayHome.h).
 // Blank lines and lines starting with '#' are skipped.
 #include <optional>
 #include <string>
@@ -14,7 +16,23 @@
 
 namespace wg::playtest {
 
-enum class StepKind { Wait, Until, Tap, Drag, Type, Back, Away, Expect, Over, Tree, Shot, Monkey, Labels, Campaign };
+enum class StepKind {
+    Wait,
+    Until,
+    Tap,
+    Drag,
+    Type,
+    Back,
+    Away,
+    Expect,
+    Over,
+    Tree,
+    Shot,
+    Monkey,
+    Labels,
+    Campaign,
+    Home
+};
 
 // The campaign's mode of a player who spends nothing.
 inline constexpr const char* kNeverBuys = "never-buys";
@@ -25,7 +43,7 @@ struct Step {
     std::string text;   // the line as written
     std::string name;   // NAME, FILE or TEXT; the campaign's mode
     std::string second; // the second NAME of drag and over, the TEXT of expect and until
-    double seconds = 0; // wait, until, away
+    double seconds = 0; // wait, until, away, home
     long count = 0;     // monkey; the campaign's last wave
 };
 
