@@ -10,6 +10,7 @@
 #include "foundation/Global.h"
 #include "foundation/MGRes.h"
 #include "foundation/Util.h"
+#include "foundation/UtilCalls.h"
 #include "gamedata/player/PlayerPrefEx.h"
 #include "gamedata/player/UserData.h"
 #include "lobby/LobbyShared.h"

@@ -5,7 +5,7 @@
 #include "foundation/Global.h"
 #include "foundation/MGScene.h"
 #include "foundation/UIRoot.h"
-#include "foundation/Util.h"
+#include "foundation/UtilCalls.h"
 #include "gamedata/player/UserData.h"
 #include "gamedata/player/UserStageData.h"
 #include "gamedata/tables/DBLoader.h"

@@ -5,7 +5,7 @@
 #include "town/UIBldgListCell.h"
 #include "town/UITownBasePopup.h"
 
-#include "foundation/Util.h"
+#include "foundation/UtilCalls.h"
 #include "gamedata/player/UserData.h"
 #include "gamedata/tables/DBLoader.h"
 #include "lobby/LobbyShared.h"

@@ -227,28 +227,30 @@ TEST(PrefStore, MovesAnUnreadableFileAsideAndStartsAfresh) {
 
 TEST(PrefStore, AFullDiskKeepsTheLastCommitAndRetriesTheFrame) {
     TempFolder folder;
-    constexpr int64_t kTinyDatabasePages = 8;
-    const std::string tooBig(kTinyDatabasePages * 4096, 'x');
+    test::FullDiskVfs disk;
     {
-        PrefStore store(folder.path(), {.maxPages = kTinyDatabasePages});
+        PrefStore store(folder.path());
         store.setInt("gold", 100);
         ASSERT_EQ(store.commitFrame(), CommitResult::Committed);
 
+        disk.full = true;
         store.setInt("gold", 40);
-        store.setString("armour", tooBig);
+        store.setString("armour", "steel");
         EXPECT_EQ(store.commitFrame(), CommitResult::DiskFull);
         EXPECT_TRUE(store.diskFull());
         EXPECT_EQ(store.getInt("gold"), 40) << "the frame's writes are kept for the next try";
         EXPECT_EQ(store.flush(), CommitResult::DiskFull);
 
+        disk.full = false;
         store.setString("armour", "iron");
         EXPECT_EQ(store.flush(), CommitResult::Committed);
         EXPECT_FALSE(store.diskFull());
 
+        disk.full = true;
         store.setInt("gold", 0);
-        store.setString("armour", tooBig);
         EXPECT_EQ(store.commitFrame(), CommitResult::DiskFull);
     }
+    disk.full = false;
     PrefStore store(folder.path());
     EXPECT_EQ(store.getInt("gold"), 40);
     EXPECT_EQ(store.getString("armour"), "iron");

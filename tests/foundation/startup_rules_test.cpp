@@ -1,9 +1,9 @@
 // The start-up's rules that need no scene: the daily reminder's steps and its stored time, the turn of the
 // loading tips, the look-alike item icons and the loading label.
+#include "app/UIGameAwake.h"
 #include "foundation/ChangeSceneAsync.h"
 #include "foundation/Environments.h"
 #include "foundation/MGRes.h"
-#include "foundation/UIGameAwake.h"
 #include "lobby/UIRootLoading.h"
 
 #include <gtest/gtest.h>
