@@ -121,7 +121,8 @@ void MGGameStatistics::gemDrop(CONEntity* unit) {
     std::int32_t gem = row ? DropRules::pickGem(row->GemNo) : 0;
     if (gem == 0) return;
     std::vector<Item>& gems = UserItemData::_myGemList;
-    auto capacity = static_cast<std::size_t>(kGemStorageBase + kGemStoragePage * UserItemData::_gemStorageCnt);
+    const std::int32_t slots = kGemStorageBase + kGemStoragePage * UserItemData::_gemStorageCnt;
+    auto capacity = static_cast<std::size_t>(slots);
     if (gems.size() >= capacity) return storageFull(true);
     Item found;
     found._iNo = gem;
