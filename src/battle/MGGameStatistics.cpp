@@ -9,12 +9,13 @@
 #include "battle/ui/UIRootGame.h"
 #include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
-#include "foundation/MGPool.h"
-#include "foundation/Util.h"
+#include "foundation/UtilRandom.h"
 #include "gamedata/player/UserData.h"
 #include "gamedata/player/UserItemData.h"
+#include "gamedata/player/UtilStorage.h"
 #include "gamedata/tables/DBLoader.h"
 #include "units/core/CONEntity.h"
+#include "units/core/MGPool.h"
 #include "units/pickups/CONWp.h"
 
 #include "engine/scene/Object.h"
@@ -120,7 +121,8 @@ void MGGameStatistics::gemDrop(CONEntity* unit) {
     std::int32_t gem = row ? DropRules::pickGem(row->GemNo) : 0;
     if (gem == 0) return;
     std::vector<Item>& gems = UserItemData::_myGemList;
-    auto capacity = static_cast<std::size_t>(kGemStorageBase + kGemStoragePage * UserItemData::_gemStorageCnt);
+    const std::int32_t slots = kGemStorageBase + kGemStoragePage * UserItemData::_gemStorageCnt;
+    auto capacity = static_cast<std::size_t>(slots);
     if (gems.size() >= capacity) return storageFull(true);
     Item found;
     found._iNo = gem;

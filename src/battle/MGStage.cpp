@@ -16,7 +16,7 @@
 #include "foundation/Global.h"
 #include "foundation/MGScene.h"
 #include "foundation/MGSound.h"
-#include "foundation/Util.h"
+#include "foundation/UtilCalls.h"
 #include "gamedata/player/InfinityProgress.h"
 #include "gamedata/player/PlayerPrefEx.h"
 #include "gamedata/player/UserData.h"

@@ -102,8 +102,9 @@ float castleZ(const MGStage& stage) {
 
 // A wall slot's place; a bowman added by a level-up stands one depth step nearer than one of the lobby build.
 wg::Vec3 wallPlace(const MGStage& stage, int slot, bool byLevelUp) {
-    float dx = Environments::_bowmanDeltaX * static_cast<float>(slot / kWallColumnSize);
-    float dy = Environments::_bowmanDeltaY * static_cast<float>(slot % kWallColumnSize);
+    const int column = slot / kWallColumnSize, row = slot % kWallColumnSize; // the wall fills column by column
+    float dx = Environments::_bowmanDeltaX * static_cast<float>(column);
+    float dy = Environments::_bowmanDeltaY * static_cast<float>(row);
     float depth = kBowmanDepthStep * static_cast<float>(slot + (byLevelUp ? 2 : 1));
     return {Environments::_genPos1 + kWallFromLine + dx, kWallY + dy, castleZ(stage) - depth};
 }

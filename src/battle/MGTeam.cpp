@@ -5,11 +5,11 @@
 #include "foundation/Environments.h"
 #include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
-#include "foundation/MGPool.h"
 #include "gamedata/player/UserSkinData.h"
 #include "gamedata/tables/DBLoader.h"
 #include "units/core/BaseHitData.h"
 #include "units/core/CONCharacter.h"
+#include "units/core/MGPool.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

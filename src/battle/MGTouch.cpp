@@ -2,8 +2,8 @@
 
 #include "battle/CONMyTouch.h"
 #include "foundation/GameSceneClass.h"
-#include "foundation/MGPool.h"
 #include "units/core/CONEntity.h"
+#include "units/core/MGPool.h"
 
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"

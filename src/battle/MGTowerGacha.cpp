@@ -1,7 +1,7 @@
 #include "battle/MGTowerGacha.h"
 
 #include "foundation/EnumNames.h"
-#include "foundation/Util.h"
+#include "foundation/UtilRandom.h"
 #include "gamedata/tables/DBLoader.h"
 
 MGTowerGacha::MGTowerGacha() { InitRandomTowerTable(); }

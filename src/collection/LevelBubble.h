@@ -1,10 +1,13 @@
 #pragma once
-// Opening the shared level-up bubble over a lobby card's level button, for the hero and tower cards alike.
+// A lobby card's level button and the shared level-up bubble over it, for the hero and tower cards alike.
 #include "collection/UILevelUp.h"
 #include "foundation/GameSceneClass.h"
+#include "lobby/LobbyShared.h"
 
 #include "engine/scene/Object.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 // The bubble stands at the centre of `levelButton` and answers the card's ten, hundred and end calls; it holds the
 // card weakly, so that a card gone before the answer is not called.
@@ -25,4 +28,17 @@ template <class Card> void openLevelBubble(Card& card, wg::Object* levelButton, 
             if (Card* c = self.get()) c->OnCallBackEnd();
         },
         levelButton->name());
+}
+
+// One level at each press of the card's level button, and then the bubble for ten or a hundred at the same
+// button; the card keeps the button's price label.
+template <class Card> void bindLevelButton(Card& card, const char* priceLabelName) {
+    wg::Object* levelButton = card.levelupOnBtnObj.get();
+    if (!levelButton) return;
+    lobby::rebind(levelButton->getComponent<wg::Button>(), &card, [&card] {
+        card.btnLevlup();
+        card.ShowLevelUpBtn();
+    });
+    if (wg::Object* price = levelButton->findDescendant(priceLabelName))
+        card.levelupOnCostText = price->getComponent<wg::Text>();
 }

@@ -8,6 +8,7 @@
 #include "foundation/GameSceneClass.h"
 #include "foundation/MGRes.h"
 #include "foundation/Util.h"
+#include "foundation/UtilCalls.h"
 #include "gamedata/player/UserData.h"
 #include "gamedata/player/UserTownData.h"
 #include "lobby/LobbyShared.h"

@@ -4,7 +4,7 @@
 #include "foundation/Global.h"
 #include "foundation/MGScene.h"
 #include "foundation/MGSound.h"
-#include "foundation/Util.h"
+#include "foundation/UtilCalls.h"
 #include "gamedata/tables/DBLoader.h"
 #include "lobby/UIPopupNotify.h"
 #include "lobby/UIRootLobby.h"

@@ -10,6 +10,7 @@
 #include "foundation/Global.h"
 #include "foundation/MGRes.h"
 #include "foundation/Util.h"
+#include "foundation/UtilCalls.h"
 #include "gamedata/player/PlayerPrefEx.h"
 #include "gamedata/player/UserData.h"
 #include "lobby/LobbyShared.h"
@@ -95,15 +96,7 @@ void UIShowHeroBtn::InitHeroData(ePrefabs /*kind*/) {
     lobby::setShown(fixedBtnObj.get(), false);
     std::string kindName(enumName(_kind));
     if (wg::Text* name = _txtName.get()) name->setTextId(wg::formatText(kNameTextFormat, {kindName}));
-    if (wg::Object* levelButton = levelupOnBtnObj.get()) {
-        // One level at once, and the bubble for ten or a hundred at the same button.
-        lobby::rebind(levelButton->getComponent<wg::Button>(), this, [this] {
-            btnLevlup();
-            ShowLevelUpBtn();
-        });
-        if (wg::Object* price = levelButton->findDescendant(kPriceTextName))
-            levelupOnCostText = price->getComponent<wg::Text>();
-    }
+    bindLevelButton(*this, kPriceTextName);
     for (auto [button, handler] : {std::pair{equipBtnObj.get(), &UIShowHeroBtn::btnClickEquip},
                                    std::pair{removeBtnObj.get(), &UIShowHeroBtn::btnClickRemove}}) {
         lobby::setShown(button, false);

@@ -124,7 +124,7 @@ void UITalents::OnClickCell(std::int32_t idx) {
     }
     _selectIdx = idx;
     lobby::playSound("fx_click_02");
-    setShown(_txtNextDesc.get() ? &_txtNextDesc->object() : nullptr, true);
+    setShown(_txtNextDesc ? &_txtNextDesc->object() : nullptr, true);
     LabelActive(true);
     std::int32_t n = talents::steps(*row);
     bool locked = talents::locked(*row);
@@ -137,13 +137,13 @@ void UITalents::OnClickCell(std::int32_t idx) {
     if (n < row->MaxCnt) {
         lobby::setText(_txtNextDesc.get(), talents::bonusText(*row, n + 1, kr));
     } else {
-        setShown(_txtNextDesc.get() ? &_txtNextDesc->object() : nullptr, false);
+        setShown(_txtNextDesc ? &_txtNextDesc->object() : nullptr, false);
         LabelActive(false);
     }
     if (n == 0) {
         lobby::setText(_txtBeforeDesc.get(), talents::bonusText(*row, 1, kr));
         if (wg::Text* now = _txtBeforeDesc.get()) now->setColor(kMuted);
-        setShown(_txtNextDesc.get() ? &_txtNextDesc->object() : nullptr, false);
+        setShown(_txtNextDesc ? &_txtNextDesc->object() : nullptr, false);
         LabelActive(false);
     }
 }

@@ -10,6 +10,10 @@ class AssetDics {
 public:
     AssetDics() = delete;
 
+    // The template folders of the two kinds of prefab, as folder formats.
+    static constexpr const char* kUIPrefabFolder = "prefabs{0}ui{0}";
+    static constexpr const char* kGamePrefabFolder = "prefabs{0}game{0}";
+
     // A folder format with its separator filled in.
     static std::string folder(std::string_view format, std::string_view slash);
     // The asset's own name: the part after its folders.

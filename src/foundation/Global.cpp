@@ -2,7 +2,6 @@
 
 #include "foundation/Environments.h"
 #include "foundation/GameSceneClass.h"
-#include "foundation/MGPool.h"
 #include "gamedata/player/UserData.h"
 #include "gamedata/tables/DBLoader.h"
 
@@ -29,13 +28,6 @@ const std::string& Global::getText(std::string_view id) {
 
 float Global::getYvel(float targetX, float myX, float xVelocity) {
     return std::abs(targetX - myX) * Environments::_gravity / std::abs(xVelocity) * -0.5f;
-}
-
-CONEntity* Global::playParticle(ePrefabs kind, wg::Vec3 position) {
-    constexpr float kEffectZ = 1;
-    MGPool* pool = GameSceneClass::_gMGPool.get();
-    if (!pool) return nullptr;
-    return &pool->createObj(kind, wg::Vec3{position.x, position.y, kEffectZ});
 }
 
 std::int32_t Global::returnStones(std::int32_t wave, std::int32_t basic, std::int32_t divide) {

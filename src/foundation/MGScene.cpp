@@ -2,14 +2,13 @@
 
 #include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
+#include "foundation/LobbySideNotices.h"
 #include "foundation/MGLayer.h"
 #include "foundation/MGSound.h"
 #include "foundation/PrefabInstance.h"
 #include "foundation/UIRoot.h"
 #include "gamedata/player/PlayerPrefEx.h"
 #include "gamedata/player/UserData.h"
-#include "lobby/UIRootLobby.h"
-#include "services/TimedRewards.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
@@ -37,8 +36,6 @@ const std::array<SharedPopup, 7> kSharedPopups = {{
     {ePrefabs::UIRewardPopup, [] { return static_cast<bool>(GameSceneClass::_gUIRewardPopup); }},
     {ePrefabs::UIKeyPopup, [] { return static_cast<bool>(GameSceneClass::_gUIKeyPopup); }},
 }};
-
-bool shown(const wg::Ref<wg::Object>& o) { return o && o->activeSelf(); }
 
 void stretchOverParent(wg::Object& o) {
     if (wg::RectTransform* rect = o.rect()) {
@@ -139,7 +136,7 @@ void MGScene::buildLobbySide() {
         root->_blackPannel->object().setAsFirstSibling();
     tellOfMovedSave();
     // The daily and away-reward checks run once per process, as soon as the first lobby stands.
-    TimedRewards::instance().runStartChecks();
+    LobbySideNotices::lobbySideBuilt();
 }
 
 // A save file that would not open as a database was moved aside at start and a new one begun: the player hears
@@ -173,8 +170,7 @@ void MGScene::placeTownView() {
 void MGScene::placeTopBar() {
     wg::Object* bar = instanceUnderRoot(ePrefabs::UISubTopBars);
     _subUiTs = bar;
-    UIRootLobby* lobby = GameSceneClass::_gLobbyUiRoot.get();
-    if (bar && lobby && (shown(lobby->notifyPopupObj) || shown(lobby->heroGetPopupObj))) bar->setAsFirstSibling();
+    if (bar && LobbySideNotices::lobbyPopupShown()) bar->setAsFirstSibling();
 }
 
 void MGScene::placeTownBar() {
@@ -215,8 +211,7 @@ bool MGScene::changeTownGO() {
     if (wg::Object* town = _townUiTs.get()) town->setActive(false);
     _tutirial = false;
     MGSound::instance().playBgm(backToLobby ? "BGM_Lobby" : "BGM_Town");
-    if (!backToLobby)
-        if (UIRootLobby* lobby = GameSceneClass::_gLobbyUiRoot.get()) lobby->TownLocalPushCheck();
+    if (!backToLobby) LobbySideNotices::townOpening();
     UserData::SetBldgCompleteCnt(0);
     slideCamera(*camera, !backToLobby);
     if (_townSlideListener) _townSlideListener(!backToLobby, false);

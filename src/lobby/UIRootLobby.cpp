@@ -5,7 +5,7 @@
 #include "foundation/Global.h"
 #include "foundation/MGScene.h"
 #include "foundation/UIRoot.h"
-#include "foundation/Util.h"
+#include "foundation/UtilCalls.h"
 #include "gamedata/player/UserData.h"
 #include "gamedata/player/UserStageData.h"
 #include "gamedata/tables/DBLoader.h"
@@ -208,7 +208,7 @@ void UIRootLobby::bindCloseCatchers() {
 }
 
 void UIRootLobby::bindTabs() {
-    auto take = [this](wg::Ref<wg::Object>& tab, wg::Weak<wg::Toggle>& into, std::function<void(bool)> fn) {
+    auto take = [this](wg::Ref<wg::Object>& tab, wg::Weak<wg::Toggle>& into, const std::function<void(bool)>& fn) {
         if (!tab) return;
         into = tab->getComponent<wg::Toggle>();
         wg::Toggle* toggle = into.get();

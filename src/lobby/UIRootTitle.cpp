@@ -3,8 +3,7 @@
 #include "foundation/AssetDics.h"
 #include "foundation/MGScene.h"
 #include "foundation/MGSound.h"
-#include "foundation/UIGameAwake.h"
-#include "foundation/Util.h"
+#include "foundation/UtilCalls.h"
 
 #include "engine/scene/Object.h"
 
@@ -25,5 +24,5 @@ void UIRootTitle::introDone() {
 }
 
 void UIRootTitle::loadGamePrefDic() {
-    AssetDics::setPrefabDic(AssetDics::templatesIn(AssetDics::folder(UIGameAwake::kGamePrefabFolder, _folderSlash)));
+    AssetDics::setPrefabDic(AssetDics::templatesIn(AssetDics::folder(AssetDics::kGamePrefabFolder, _folderSlash)));
 }

@@ -8,6 +8,7 @@
 #include "foundation/MGSound.h"
 #include "foundation/PlaySpeedChanger.h"
 #include "foundation/Util.h"
+#include "foundation/UtilCalls.h"
 #include "gamedata/player/UserData.h"
 #include "gamedata/player/UserStageData.h"
 #include "gamedata/player/UserTownData.h"

@@ -1,13 +1,13 @@
 #include "services/UIPopupCheckUpdate.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/Http.h"
 #include "engine/platform/Links.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "foundation/BundleVersion.h"
 #include "services/ServiceEnv.h"
+#include "services/StoreLookup.h"
 #include "services/StoreVersion.h"
 
 namespace {
@@ -92,20 +92,9 @@ void UIPopupCheckUpdate::versionReady(const std::string& version) {
 
 // A page that did not come, or has no version in it, leaves the version at "1.0.0" and marks the problem.
 wg::Routine UIPopupCheckUpdate::storeLookup(std::string url, std::string before, std::string after) {
-    _pageArrived = false;
-    wg::Weak<UIPopupCheckUpdate> self(this);
-    ServiceEnv::http().get(
-        url,
-        [this](const wg::HttpResponse& reply) {
-            _page = reply.body;
-            _pageArrived = true;
-        },
-        [self] { return !self.expired(); });
-    co_await wg::until([this] { return _pageArrived; });
-    std::string version = kNoVersion;
-    if (std::optional<std::string> found = StoreVersion::find(_page, before, after))
-        version = *found;
-    else
-        someProblemGoAhead = true;
-    versionReady(version);
+    return storeVersionLookup(*this, std::move(url), std::move(before), std::move(after),
+                              [this](const std::optional<std::string>& found) {
+                                  if (!found) someProblemGoAhead = true;
+                                  versionReady(found.value_or(kNoVersion));
+                              });
 }

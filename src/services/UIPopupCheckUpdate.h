@@ -42,7 +42,4 @@ private:
     wg::Routine storeLookup(std::string url, std::string before, std::string after);
     void compareWithStore();
     void showPanel(bool update);
-
-    bool _pageArrived = false;
-    std::string _page;
 };

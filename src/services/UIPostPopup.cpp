@@ -4,6 +4,7 @@
 #include "foundation/Global.h"
 #include "foundation/UIRoot.h"
 #include "foundation/Util.h"
+#include "gamedata/player/UtilStorage.h"
 #include "gamedata/tables/DBLoader.h"
 #include "gamedata/wallet/CurrencyChange.h"
 #include "gamedata/wallet/UIShowCurrency.h"

@@ -10,6 +10,7 @@
 #include "lobby/LobbyShared.h"
 #include "services/ServerReplies.h"
 #include "services/ServiceEnv.h"
+#include "services/SupportMail.h"
 #include "services/UIPopupCheckUpdate.h"
 
 #include "engine/platform/Links.h"

@@ -1,6 +1,5 @@
 #include "services/checkUpdateScript.h"
 
-#include "engine/platform/Http.h"
 #include "engine/platform/Links.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/WallClock.h"
@@ -9,6 +8,7 @@
 #include "foundation/BundleVersion.h"
 #include "gamedata/player/PlayerPrefEx.h"
 #include "services/ServiceEnv.h"
+#include "services/StoreLookup.h"
 #include "services/StoreVersion.h"
 #include "services/UIPopupCheckUpdate.h"
 
@@ -62,21 +62,10 @@ void checkUpdateScript::goOn() {
 void checkUpdateScript::goToStore() { wg::links::open(storeUrlAndroid + std::string(BundleVersion::bundleid)); }
 
 wg::Routine checkUpdateScript::storeLookup(std::string url) {
-    _pageArrived = false;
-    wg::Weak<checkUpdateScript> self(this);
-    ServiceEnv::http().get(
-        url,
-        [this](const wg::HttpResponse& reply) {
-            _page = reply.body;
-            _pageArrived = true;
-        },
-        [self] { return !self.expired(); });
-    co_await wg::until([this] { return _pageArrived; });
-    std::string version = kNoVersion;
-    if (auto found = StoreVersion::find(_page, StoreVersion::kPageBefore, StoreVersion::kPageAfter))
-        version = *found;
-    else
-        someProblemGoAhead = true;
-    storeVersion = version;
-    bStoreavailable = true;
+    return storeVersionLookup(*this, std::move(url), std::string(StoreVersion::kPageBefore),
+                              std::string(StoreVersion::kPageAfter), [this](const std::optional<std::string>& found) {
+                                  if (!found) someProblemGoAhead = true;
+                                  storeVersion = found.value_or(kNoVersion);
+                                  bStoreavailable = true;
+                              });
 }

@@ -35,6 +35,4 @@ protected:
 private:
     wg::Routine storeLookup(std::string url);
     void goOn();
-    bool _pageArrived = false;
-    std::string _page;
 };

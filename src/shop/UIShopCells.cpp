@@ -90,6 +90,22 @@ void offerToPurchasePopup(const RowRef<ShopDt>& row) {
     if (UIPopupShop* popup = purchasePopup()) popup->_shopData = row;
 }
 
+// The texts that a package's cell and its popup both show: the name, the price, the sale price under its ribbon
+// when there is a sale, and the lines of what it holds.
+struct PackageTexts {
+    wg::Text *name, *price, *salePrice;
+    wg::Object* saleRibbon;
+};
+void showPackageTexts(const ShopDt& r, const PackageTexts& texts, const wg::RefList<wg::Text>& lines) {
+    lobby::setText(texts.name, Global::getText(r.Name));
+    lobby::setText(texts.price, dollars(r.Price));
+    const bool onSale = r.SalePrice != 0;
+    lobby::setShown(texts.saleRibbon, onSale);
+    if (texts.salePrice) texts.salePrice->object().setActive(onSale);
+    lobby::setText(texts.salePrice, dollars(r.SalePrice));
+    shop::drawPackageLines(r, lines);
+}
+
 } // namespace
 
 namespace shop {
@@ -307,13 +323,7 @@ void UIShopPackageCell::DrawCell(RowRef<ShopDt> row) {
     }
     BoxIconActive();
     SettingTextSize();
-    lobby::setText(_txtBtnName.get(), Global::getText(r.Name));
-    lobby::setText(_txtBtnPrice.get(), dollars(r.Price));
-    const bool onSale = r.SalePrice != 0;
-    lobby::setShown(_goSaleImg.get(), onSale);
-    if (wg::Text* sale = _txtBtnSale.get()) sale->object().setActive(onSale);
-    lobby::setText(_txtBtnSale.get(), dollars(r.SalePrice));
-    shop::drawPackageLines(r, _txtList);
+    showPackageTexts(r, {_txtBtnName.get(), _txtBtnPrice.get(), _txtBtnSale.get(), _goSaleImg.get()}, _txtList);
 }
 
 void UIShopPackageCell::SettingTextSize() {
@@ -374,13 +384,7 @@ void UIShopPackagePopup::DrawCell(RowRef<ShopDt> row) {
     BoxIconActive();
     SettingTextSize();
     lobby::setText(_txtTitle.get(), Global::getText(r.Name));
-    lobby::setText(_txtBtnName.get(), Global::getText(r.Name));
-    lobby::setText(_txtBtnPrice.get(), dollars(r.Price));
-    const bool onSale = r.SalePrice != 0;
-    lobby::setShown(_goSaleImg.get(), onSale);
-    if (wg::Text* sale = _txtBtnSale.get()) sale->object().setActive(onSale);
-    lobby::setText(_txtBtnSale.get(), dollars(r.SalePrice));
-    shop::drawPackageLines(r, _txtList);
+    showPackageTexts(r, {_txtBtnName.get(), _txtBtnPrice.get(), _txtBtnSale.get(), _goSaleImg.get()}, _txtList);
 }
 
 void UIShopPackagePopup::SettingTextSize() {

@@ -205,7 +205,7 @@ void UISkinShopCell::awake() {
     lobby::rebind(_btnEq.get(), this, [this] { OnClickEq(); });
 }
 
-void UISkinShopCell::SetCell(RowRef<SkinShopDt> row, UISkinShopPopup* popup) {
+void UISkinShopCell::SetCell(const RowRef<SkinShopDt>& row, UISkinShopPopup* popup) {
     _uiSkinPopup = popup;
     _skinData = row;
     const SkinShopDt* skin = row.get();

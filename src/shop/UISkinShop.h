@@ -75,7 +75,7 @@ class UISkinShopCell final : public wg::Component {
 public:
     void describe(wg::Describe& d) override;
     static int GetTypeIndex(const std::string& type) { return UISkinShopPopup::GetTypeIndex(type); }
-    void SetCell(RowRef<SkinShopDt> row, UISkinShopPopup* popup);
+    void SetCell(const RowRef<SkinShopDt>& row, UISkinShopPopup* popup);
     void SetAbillText();
     void OnClickBuy();
     void OnClickEq();

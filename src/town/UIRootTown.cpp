@@ -14,6 +14,7 @@
 #include "foundation/MGScene.h"
 #include "foundation/PrefabInstance.h"
 #include "foundation/Util.h"
+#include "foundation/UtilCalls.h"
 #include "gamedata/player/PlayerPrefEx.h"
 #include "gamedata/player/UserData.h"
 #include "gamedata/player/UserTownData.h"

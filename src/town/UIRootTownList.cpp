@@ -5,7 +5,7 @@
 #include "town/UIBldgListCell.h"
 #include "town/UITownBasePopup.h"
 
-#include "foundation/Util.h"
+#include "foundation/UtilCalls.h"
 #include "gamedata/player/UserData.h"
 #include "gamedata/tables/DBLoader.h"
 #include "lobby/LobbyShared.h"
@@ -107,8 +107,9 @@ void UIRootTown::OnMoveAniBldgShow(std::int32_t bldgNo, std::int32_t direction) 
     for (const auto& popup : _basePopup)
         if (UITownBasePopup* p = popup.get()) p->_ani = direction;
     wg::RectTransform* content = _scrollBldg ? _scrollBldg->content() : nullptr;
-    if (position == kNone || !content) return;
-    wg::Object* next = content->object().child(static_cast<std::size_t>(position + direction));
+    const int target = position + direction;
+    if (position == kNone || !content || target < 0) return;
+    wg::Object* next = content->object().child(static_cast<std::size_t>(target));
     if (auto* cell = next ? next->getComponent<UIBldgListCell>() : nullptr) cell->OnClickCell();
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/MGScene.h"
 #include "foundation/MGSound.h"
 #include "foundation/Util.h"
+#include "foundation/UtilCalls.h"
 #include "gamedata/player/UserData.h"
 #include "gamedata/player/UserTownData.h"
 #include "gamedata/tables/DBLoader.h"

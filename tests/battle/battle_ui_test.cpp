@@ -214,7 +214,7 @@ struct BackgroundTest : ::testing::Test, BattleWorld {
         UserData::_autoBattleOnOff = 0; // each win ends in the result panel
     }
     ~BackgroundTest() override { Global::_blackPannel.reset(); }
-    void seconds(float s, float frame = kFrame) { frames(static_cast<int>(s / frame + 0.5f), frame); }
+    void seconds(float s, float frame = kFrame) { frames(static_cast<int>(std::lround(s / frame)), frame); }
 
     Image* black = nullptr;
     MGBg* background = nullptr;

@@ -2,6 +2,7 @@
 // champion enters with its monster groups, casts its four skills against the champions' WP, and the match ends
 // with the champion's fall or the castle's. With SHOT_DIR set, each skill's first cast is saved as a picture.
 #include "app/Game.h"
+#include "app/UIGameAwake.h"
 #include "battle/GamePlayData.h"
 #include "battle/MGChamp.h"
 #include "battle/MGGame.h"
@@ -11,7 +12,6 @@
 #include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
 #include "foundation/MGSound.h"
-#include "foundation/UIGameAwake.h"
 #include "gamedata/player/PlayerPrefEx.h"
 #include "gamedata/player/UserData.h"
 #include "gamedata/player/UserStageData.h"

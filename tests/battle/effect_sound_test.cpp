@@ -1,9 +1,9 @@
 // An effect that carries a sound of its own is heard once each time it shows, from its first frame in play; the
 // pool's filling at start-up, which makes every effect and parks it at once, stays silent.
 #include "foundation/GameSceneClass.h"
-#include "foundation/MGPool.h"
 #include "foundation/MGSound.h"
 #include "lobby/UIRootLobby.h"
+#include "units/core/MGPool.h"
 #include "units/effects/CONEffect.h"
 
 #include "foundation/GameAppFixture.h"

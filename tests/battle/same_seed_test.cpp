@@ -2,13 +2,13 @@
 // same wave from the lobby's Battle button to its outcome, and both runs end alike in every figure the player
 // sees: who won, in which frame, the castle's HP, the kills, the gold and the WP.
 #include "app/Game.h"
+#include "app/UIGameAwake.h"
 #include "battle/GamePlayData.h"
 #include "battle/MGGame.h"
 #include "battle/MGGameStatistics.h"
 #include "battle/MGStage.h"
 #include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
-#include "foundation/UIGameAwake.h"
 #include "gamedata/player/PlayerPrefEx.h"
 #include "gamedata/player/UserData.h"
 #include "lobby/UIRootLobby.h"

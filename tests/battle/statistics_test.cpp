@@ -10,8 +10,8 @@
 
 #include "battle/BattleFixture.h"
 #include "foundation/GameSceneClass.h"
-#include "foundation/MGPool.h"
 #include "units/core/CONEntity.h"
+#include "units/core/MGPool.h"
 
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Object.h"

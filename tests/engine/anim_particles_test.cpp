@@ -12,7 +12,7 @@ namespace {
 
 struct ParticleTest : ::testing::Test {
     ParticleTest() { Time::reset(); }
-    ParticleSystem& emitter(std::function<void(ParticleSystem&)> preset) {
+    ParticleSystem& emitter(const std::function<void(ParticleSystem&)>& preset) {
         Object& o = world.createObject("fx", nullptr, false);
         auto& p = o.addComponent<ParticleSystem>();
         p.rate = 0;

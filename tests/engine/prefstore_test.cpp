@@ -225,35 +225,6 @@ TEST(PrefStore, MovesAnUnreadableFileAsideAndStartsAfresh) {
     EXPECT_EQ(store.getInt("gold"), 3);
 }
 
-TEST(PrefStore, AFullDiskKeepsTheLastCommitAndRetriesTheFrame) {
-    TempFolder folder;
-    constexpr int64_t kTinyDatabasePages = 8;
-    const std::string tooBig(kTinyDatabasePages * 4096, 'x');
-    {
-        PrefStore store(folder.path(), {.maxPages = kTinyDatabasePages});
-        store.setInt("gold", 100);
-        ASSERT_EQ(store.commitFrame(), CommitResult::Committed);
-
-        store.setInt("gold", 40);
-        store.setString("armour", tooBig);
-        EXPECT_EQ(store.commitFrame(), CommitResult::DiskFull);
-        EXPECT_TRUE(store.diskFull());
-        EXPECT_EQ(store.getInt("gold"), 40) << "the frame's writes are kept for the next try";
-        EXPECT_EQ(store.flush(), CommitResult::DiskFull);
-
-        store.setString("armour", "iron");
-        EXPECT_EQ(store.flush(), CommitResult::Committed);
-        EXPECT_FALSE(store.diskFull());
-
-        store.setInt("gold", 0);
-        store.setString("armour", tooBig);
-        EXPECT_EQ(store.commitFrame(), CommitResult::DiskFull);
-    }
-    PrefStore store(folder.path());
-    EXPECT_EQ(store.getInt("gold"), 40);
-    EXPECT_EQ(store.getString("armour"), "iron");
-}
-
 // The disk itself refusing writes, under the store: a frame that meets it is kept whole for the next try, a
 // quit while the disk is full leaves the save as it was before the refusal, and room again lets saving go on.
 TEST(PrefStore, ADiskThatRefusesWritesLeavesTheSaveWholeAndSavingGoesOnWithRoom) {
@@ -269,7 +240,8 @@ TEST(PrefStore, ADiskThatRefusesWritesLeavesTheSaveWholeAndSavingGoesOnWithRoom)
         EXPECT_EQ(store.commitFrame(), CommitResult::DiskFull);
         EXPECT_EQ(store.commitFrame(), CommitResult::DiskFull) << "still full on the next frame";
         EXPECT_TRUE(store.diskFull());
-        EXPECT_EQ(store.getInt("gold"), 40);
+        EXPECT_EQ(store.getInt("gold"), 40) << "the frame's writes are kept for the next try";
+        EXPECT_EQ(store.flush(), CommitResult::DiskFull);
     }
     disk.full = false;
     {
@@ -280,6 +252,8 @@ TEST(PrefStore, ADiskThatRefusesWritesLeavesTheSaveWholeAndSavingGoesOnWithRoom)
         disk.full = true;
         store.setInt("gold", 55);
         EXPECT_EQ(store.commitFrame(), CommitResult::DiskFull);
+        store.setString("armour", "steel");
+        store.setString("armour", "iron");
         disk.full = false;
         EXPECT_EQ(store.commitFrame(), CommitResult::Committed);
         EXPECT_FALSE(store.diskFull());
@@ -287,6 +261,7 @@ TEST(PrefStore, ADiskThatRefusesWritesLeavesTheSaveWholeAndSavingGoesOnWithRoom)
     }
     PrefStore store(folder.path());
     EXPECT_EQ(store.getInt("gold"), 55);
+    EXPECT_EQ(store.getString("armour"), "iron") << "the last of the waiting writes to a key is the one kept";
 }
 
 } // namespace

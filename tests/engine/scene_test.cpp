@@ -35,10 +35,10 @@ struct SceneTest : ::testing::Test {
 };
 
 TEST_F(SceneTest, HooksRunInOrderAcrossAFrame) {
-    world.addSystem(Phase::Input, [] { gLog.push_back("input"); });
-    world.addSystem(Phase::Animate, [] { gLog.push_back("animate"); });
-    world.addSystem(Phase::Commit, [] { gLog.push_back("commit"); });
-    world.addSystem(Phase::Draw, [] { gLog.push_back("draw"); });
+    world.addSystem(Phase::Input, [] { gLog.emplace_back("input"); });
+    world.addSystem(Phase::Animate, [] { gLog.emplace_back("animate"); });
+    world.addSystem(Phase::Commit, [] { gLog.emplace_back("commit"); });
+    world.addSystem(Phase::Draw, [] { gLog.emplace_back("draw"); });
     Object& o = world.createObject("o");
     o.addComponent<Probe>();
     world.frame(0.02f);

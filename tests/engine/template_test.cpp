@@ -46,9 +46,9 @@ public:
     std::vector<std::string> log;
     void describe(Describe& d) override {
         d.action("press", [this](const ActionArg& arg) { pressed.push_back(actionInt(arg, -1)); });
-        d.action("hello", [this] { log.push_back("hello"); });
+        d.action("hello", [this] { log.emplace_back("hello"); });
     }
-    void awake() override { log.push_back("awake"); }
+    void awake() override { log.emplace_back("awake"); }
 };
 
 struct TemplateTest : ::testing::Test {

@@ -135,7 +135,7 @@ TEST_F(TweenTest, SequencePlacesPartsAndCallsOnItsTimeline) {
     Object& a = world.createObject("a");
     Object& b = world.createObject("b");
     std::vector<std::string> log;
-    auto mark = [&](const char* what) { return [&log, what] { log.push_back(what); }; };
+    auto mark = [&](const char* what) { return [&log, what] { log.emplace_back(what); }; };
     Sequence seq = Tween::sequence();
     seq.appendCallback(nullptr, mark("start"))
         .append(Tween::moveX(a, 1, 0.5f))     // 0 .. 0.5

@@ -2,8 +2,8 @@
 // The whole game started headless from a fresh save, for the tests that drive it frame by frame as a player
 // would: each test gets its own save folder, and the process-wide switches the boot sets are put back after it.
 #include "app/Game.h"
+#include "app/UIGameAwake.h"
 #include "foundation/Global.h"
-#include "foundation/UIGameAwake.h"
 #include "gamedata/player/PlayerPrefEx.h"
 
 #include "engine/TempFolder.h"

@@ -1,8 +1,8 @@
 // The pool of battle objects: it makes the set count in advance, hands out the earliest free object, grows by
 // one when none is free, never shrinks, and places a taken object where it is asked for.
 #include "foundation/Global.h"
-#include "foundation/MGPool.h"
 #include "units/core/CONEntity.h"
+#include "units/core/MGPool.h"
 
 #include "engine/core/Time.h"
 #include "engine/scene/ComponentTypes.h"

@@ -2,20 +2,20 @@
 // once-per-process steps against those of every load, and a return to the lobby that rebuilds only the parts of
 // the main scene.
 #include "app/Game.h"
+#include "app/UIGameAwake.h"
 #include "foundation/Environments.h"
 #include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
 #include "foundation/MGLayer.h"
-#include "foundation/MGPool.h"
 #include "foundation/MGRes.h"
 #include "foundation/MGScene.h"
 #include "foundation/MGSound.h"
-#include "foundation/UIGameAwake.h"
 #include "foundation/UIRoot.h"
-#include "foundation/Util.h"
 #include "gamedata/player/PlayerPrefEx.h"
 #include "gamedata/player/UserData.h"
 #include "services/NetworkEntityData.h"
+#include "services/SupportMail.h"
+#include "units/core/MGPool.h"
 
 #include "foundation/GameAppFixture.h"
 

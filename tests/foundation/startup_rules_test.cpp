@@ -1,9 +1,9 @@
 // The start-up's rules that need no scene: the daily reminder's steps and its stored time, the turn of the
 // loading tips, the look-alike item icons and the loading label.
+#include "app/UIGameAwake.h"
 #include "foundation/ChangeSceneAsync.h"
 #include "foundation/Environments.h"
 #include "foundation/MGRes.h"
-#include "foundation/UIGameAwake.h"
 #include "lobby/UIRootLoading.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +47,7 @@ TEST(DailyReminder, StoresItsTimeAsMarkedTicksAndReadsItBack) {
 TEST(LoadingTips, ShowInTurnAcrossLoadings) {
     Environments::_tooltipCount = 0;
     std::vector<std::int32_t> shown;
+    shown.reserve(5);
     for (int i = 0; i < 5; ++i) shown.push_back(UIRootLoading::takeTooltip(3));
     EXPECT_EQ(shown, (std::vector<std::int32_t>{0, 1, 2, 0, 1}));
     Environments::_tooltipCount = 0;

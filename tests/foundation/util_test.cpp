@@ -4,7 +4,10 @@
 #include "foundation/Global.h"
 #include "foundation/Trigonometric.h"
 #include "foundation/Util.h"
+#include "foundation/UtilRandom.h"
+#include "gamedata/player/UtilStorage.h"
 #include "gamedata/player/records/Item.h"
+#include "services/SupportMail.h"
 
 #include <gtest/gtest.h>
 

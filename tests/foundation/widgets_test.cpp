@@ -1,6 +1,6 @@
 // The small widgets that do something over frames: the hold-to-repeat button, the frame-rate label and the pulse.
 #include "foundation/DisplayWidgets.h"
-#include "foundation/Util.h"
+#include "foundation/UtilCalls.h"
 
 #include "engine/animation/AnimationSystems.h"
 #include "engine/ui/Button.h"

@@ -270,10 +270,11 @@ TEST(StoredBytes, GameRecordNamesItsLibraryAndEnum) {
 TEST(StoredBytes, DictionaryCarriesTheSystemDictionaryMembers) {
     OrderedMap<Kind, Item> byKind = {{Kind::Knight, Item{}}, {Kind::Archer, Item{}}};
     Bytes bytes = toStoredBytes(byKind);
+    constexpr const char* kDictionaryType =
+        "System.Collections.Generic.Dictionary`2[[ePrefabs, Wardgate, Version=1.0.0.0, Culture=neutral, "
+        "PublicKeyToken=null],[Item, Wardgate, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null]]";
     for (std::string_view name :
-         {"System.Collections.Generic.Dictionary`2[[ePrefabs, Wardgate, Version=1.0.0.0, Culture=neutral, "
-          "PublicKeyToken=null],[Item, Wardgate, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null]]",
-          "Version", "Comparer", "HashSize", "KeyValuePairs",
+         {kDictionaryType, "Version", "Comparer", "HashSize", "KeyValuePairs",
           "System.Collections.Generic.EnumEqualityComparer`1[[ePrefabs, Wardgate",
           "System.Collections.Generic.KeyValuePair`2[[ePrefabs, Wardgate", "key", "value", "value__", "_optionList",
           "System.Collections.Generic.List`1[[sItemOption, Wardgate"}) {

@@ -2,6 +2,7 @@
 // frame stands in when the lobby first shows and a tap on the lit tab slides it out and back, and the top bar's
 // pause button stops and restarts the game at the speed chosen before.
 #include "app/Game.h"
+#include "app/UIGameAwake.h"
 #include "collection/UILevelUp.h"
 #include "collection/UILobbyMinionCell.h"
 #include "collection/UpgradeCosts.h"
@@ -11,7 +12,6 @@
 #include "foundation/MGLayer.h"
 #include "foundation/MGSound.h"
 #include "foundation/PlaySpeedChanger.h"
-#include "foundation/UIGameAwake.h"
 #include "foundation/UIRoot.h"
 #include "gamedata/player/PlayerPrefEx.h"
 #include "gamedata/player/UserData.h"

@@ -77,7 +77,7 @@ struct ReturnTest : GameAppTest {
     // Frames until the lobby has been built anew, through the loading screen.
     // The old lobby is known by a weak handle, as the new one may stand at the same address.
     bool lobbyRebuilt(const wg::Weak<UIRootLobby>& old) {
-        return until([&old] { return !old.get() && GameSceneClass::_gLobbyUiRoot; }, 20);
+        return until([&old] { return !old && GameSceneClass::_gLobbyUiRoot; }, 20);
     }
 };
 

@@ -5,7 +5,7 @@
 
 #include "battle/BattleFixture.h"
 #include "battle/MGStage.h"
-#include "foundation/Util.h"
+#include "gamedata/player/UtilStorage.h"
 #include "gamedata/tables/ItemRecords.h"
 #include "gamedata/tables/WaveRecords.h"
 

@@ -434,7 +434,8 @@ TEST_F(GameServerTest, RateUsSendsFewStarsToTheSupportMailAndMoreToTheStoreWhenI
     rate.OnClickRateUs();
     EXPECT_EQ(wg::links::lastAsked().rfind("mailto:support@wardgate.example?", 0), 0u) << wg::links::lastAsked();
     EXPECT_FALSE(rate.object().activeSelf());
-    std::string before = wg::links::lastAsked();
+    // A copy: the recorded address changes with the next link opened.
+    std::string before = wg::links::lastAsked(); // NOLINT(performance-unnecessary-copy-initialization)
     rate.object().setActive(true);
     rate.SetStarColor(4);
     rate.OnClickRateUs();

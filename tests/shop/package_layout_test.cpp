@@ -2,6 +2,7 @@
 // picture.
 #include "shop/PackageLayout.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace shop {
@@ -39,9 +40,9 @@ TEST(PackageLayout, LinesShareTheAreaAndFewStandTogether) {
 TEST(PackageLayout, EachPictureHasItsOutlineAndOthersKeepTheTemplates) {
     const std::optional<wg::Color> purple = packageOutline(2);
     ASSERT_TRUE(purple);
-    EXPECT_EQ(static_cast<int>(purple->r * 255 + 0.5f), 220);
-    EXPECT_EQ(static_cast<int>(purple->g * 255 + 0.5f), 0);
-    EXPECT_EQ(static_cast<int>(purple->b * 255 + 0.5f), 255);
+    EXPECT_EQ(std::lround(purple->r * 255), 220);
+    EXPECT_EQ(std::lround(purple->g * 255), 0);
+    EXPECT_EQ(std::lround(purple->b * 255), 255);
     EXPECT_TRUE(packageOutline(0) && packageOutline(3));
     EXPECT_FALSE(packageOutline(7));
     EXPECT_FALSE(packageOutline(-1));

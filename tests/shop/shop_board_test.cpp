@@ -2,10 +2,10 @@
 // the four tabs, one list shown at a time, owned marks after a permanent good, and a payment that grants only
 // when it is confirmed.
 #include "app/Game.h"
+#include "app/UIGameAwake.h"
 #include "collection/items/UIItemBoxBoard.h"
 #include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
-#include "foundation/UIGameAwake.h"
 #include "gamedata/player/PlayerPrefEx.h"
 #include "gamedata/player/UserData.h"
 #include "gamedata/player/UserItemData.h"

@@ -12,11 +12,11 @@
 #include "battle/UCCollider2D.h"
 #include "foundation/AssetDics.h"
 #include "foundation/Environments.h"
-#include "foundation/MGPool.h"
 #include "gamedata/player/UserData.h"
 #include "gamedata/tables/DBLoader.h"
 #include "units/FrameWorld.h"
 #include "units/castle/CONBoss.h"
+#include "units/core/MGPool.h"
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"

@@ -13,9 +13,9 @@
 #include "foundation/Environments.h"
 #include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
-#include "foundation/MGPool.h"
 #include "units/castle/CONHpGauge.h"
 #include "units/core/CONCharacter.h"
+#include "units/core/MGPool.h"
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"

@@ -71,7 +71,7 @@ TEST_F(CastleTest, AGaugeShowsBelowFullAndHidesWhenHealedBackOrFallen) {
     frames(2);
     CONHpGauge* gauge = goblin._myHpControll.get();
     ASSERT_NE(gauge, nullptr);
-    auto alphaOf = [](wg::Ref<SpriteRenderer>& r) { return r.get()->alpha(); };
+    auto alphaOf = [](wg::Ref<SpriteRenderer>& r) { return r->alpha(); };
     EXPECT_EQ(alphaOf(gauge->_myGaugeBgSp), 0) << "hidden at full HP";
     const float full = goblin._myCharDt.getHP();
     goblin._myCurHP = full / 2;

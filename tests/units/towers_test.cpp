@@ -49,7 +49,7 @@ struct TowerTest : ::testing::Test, KindsWorld {
         return a / (a + victim._myCharDt.getArmor()) * p._pPower +
                a / (a + victim._myCharDt.getMagicResist()) * p._mPower;
     }
-    CONSkillCC& cc(CONCharacter& c) { return *c._myCC.get(); }
+    CONSkillCC& cc(CONCharacter& c) { return *c._myCC; }
 };
 
 struct Case {

@@ -150,6 +150,7 @@ std::vector<Baked> renderAll(const Atlas& atlas, const Settings& settings, Probl
 std::optional<std::vector<std::string>> writeAtlas(BakeContext& ctx, const Atlas& atlas, const Settings& settings,
                                                    const std::vector<Baked>& baked) {
     std::vector<PackSize> sizes;
+    sizes.reserve(baked.size());
     for (const Baked& b : baked) sizes.push_back({b.sprite.image.w + 2 * kExtrude, b.sprite.image.h + 2 * kExtrude});
     PackResult packed = pack(sizes, settings.pageSize, settings.padding);
     for (int index : packed.oversized)

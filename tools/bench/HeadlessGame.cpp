@@ -16,9 +16,9 @@
 #include "engine/platform/WallClock.h"
 
 #include <array>
+#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
-#include <stdlib.h>
 
 namespace bench {
 

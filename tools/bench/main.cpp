@@ -56,6 +56,7 @@ BENCHMARK(TemplateInstance);
 
 // Filling the draw list with sliced sprites, as a busy interface does each frame.
 void DrawListSliced(benchmark::State& state) {
+    constexpr int kPerRow = 40;
     wg::SpriteFrame frame;
     frame.size = {100, 60};
     frame.uv = {0, 0, 0.1f, 0.1f};
@@ -63,8 +64,10 @@ void DrawListSliced(benchmark::State& state) {
     wg::DrawList list;
     for (auto _ : state) {
         list.clear();
-        for (int i = 0; i < state.range(0); ++i)
-            list.sprite(frame, {float(i % 40) * 30, float(i / 40) * 20, 200, 80}, wg::Color::white());
+        for (int i = 0; i < state.range(0); ++i) {
+            const int column = i % kPerRow, row = i / kPerRow;
+            list.sprite(frame, {float(column) * 30, float(row) * 20, 200, 80}, wg::Color::white());
+        }
         benchmark::DoNotOptimize(list.vertices().data());
     }
 }

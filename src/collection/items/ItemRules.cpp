@@ -2,10 +2,11 @@
 
 #include "collection/Purchases.h"
 #include "collection/UpgradeCosts.h"
-#include "foundation/Util.h"
+#include "foundation/UtilRandom.h"
 #include "gamedata/player/UserData.h"
 #include "gamedata/player/UserItemData.h"
 #include "gamedata/player/UserStageData.h"
+#include "gamedata/player/UtilStorage.h"
 #include "gamedata/tables/DBLoader.h"
 #include "gamedata/wallet/CurrencyChange.h"
 

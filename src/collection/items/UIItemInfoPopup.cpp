@@ -11,6 +11,7 @@
 #include "foundation/UIRoot.h"
 #include "foundation/Util.h"
 #include "gamedata/player/UserData.h"
+#include "gamedata/player/UtilStorage.h"
 #include "gamedata/tables/DBLoader.h"
 #include "lobby/LobbyShared.h"
 

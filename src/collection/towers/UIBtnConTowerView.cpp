@@ -95,9 +95,9 @@ void UIBtnConTowerView::towerSortByType() {
 }
 
 void UIBtnConTowerView::updateTowerGrid() {
-    lobby::setShown(_textBlankMsg.get() ? &_textBlankMsg->object() : nullptr, true);
+    lobby::setShown(_textBlankMsg ? &_textBlankMsg->object() : nullptr, true);
     if (_childCount == 0) return;
-    lobby::setShown(_textBlankMsg.get() ? &_textBlankMsg->object() : nullptr, false);
+    lobby::setShown(_textBlankMsg ? &_textBlankMsg->object() : nullptr, false);
     refreshDeckCheckUi();
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/MGRes.h"
 #include "foundation/UIRoot.h"
 #include "foundation/Util.h"
+#include "foundation/UtilCalls.h"
 #include "gamedata/player/UserData.h"
 #include "gamedata/player/UserItemData.h"
 #include "gamedata/player/records/TowerData.h"

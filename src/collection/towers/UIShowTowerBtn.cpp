@@ -86,15 +86,7 @@ void UIShowTowerBtn::bindButton(wg::Object* buttonObject, void (UIShowTowerBtn::
 }
 
 void UIShowTowerBtn::InitTowerData(ePrefabs /*kind*/) {
-    if (wg::Object* levelButton = levelupOnBtnObj.get()) {
-        // One level at once, and the bubble for ten or a hundred at the same button.
-        lobby::rebind(levelButton->getComponent<wg::Button>(), this, [this] {
-            btnLevlup();
-            ShowLevelUpBtn();
-        });
-        if (wg::Object* price = levelButton->findDescendant(kPriceTextName))
-            levelupOnCostText = price->getComponent<wg::Text>();
-    }
+    bindLevelButton(*this, kPriceTextName);
     for (auto [button, handler] : {std::pair{equipBtnObj.get(), &UIShowTowerBtn::btnClickEquip},
                                    std::pair{removeBtnObj.get(), &UIShowTowerBtn::btnClickRemove}}) {
         lobby::setShown(button, false);

@@ -87,8 +87,8 @@ float wavDuration(const std::filesystem::path& file) {
     badWav(file, "it has no data block");
 }
 
-AudioClips::AudioClips(std::filesystem::path bakedFolder, bool decode)
-    : _folder(std::move(bakedFolder) / "sound"), _decode(decode) {}
+AudioClips::AudioClips(const std::filesystem::path& bakedFolder, bool decode)
+    : _folder(bakedFolder / "sound"), _decode(decode) {}
 
 AudioClips::~AudioClips() {
     for (auto& [name, clip] : _cache)

@@ -29,7 +29,7 @@ private:
 class AudioClips {
 public:
     // `decode`: also decode the samples for the mixer, which must be open by then.
-    explicit AudioClips(std::filesystem::path bakedFolder, bool decode = false);
+    explicit AudioClips(const std::filesystem::path& bakedFolder, bool decode = false);
     ~AudioClips();
     AudioClips(const AudioClips&) = delete;
     AudioClips& operator=(const AudioClips&) = delete;

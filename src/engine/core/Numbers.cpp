@@ -56,7 +56,7 @@ std::string formatArg(const TextArg& arg, std::string_view form) {
     if (const auto* text = std::get_if<std::string>(&arg)) return *text;
     double number =
         std::holds_alternative<int64_t>(arg) ? static_cast<double>(std::get<int64_t>(arg)) : std::get<double>(arg);
-    if (form.size() >= 1 && (form[0] == 'F' || form[0] == 'f')) {
+    if (!form.empty() && (form[0] == 'F' || form[0] == 'f')) {
         int decimals = form.size() > 1 ? std::atoi(std::string(form.substr(1)).c_str()) : 2;
         return formatFixed(number, decimals);
     }

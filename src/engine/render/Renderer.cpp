@@ -23,7 +23,7 @@ constexpr int kBytesPerPixel = 4;
 constexpr uint8_t kBarShade = 0; // the bars around the canvas are black
 constexpr Rect kWholeCanvas{0, 0, kCanvasWidth, kCanvasHeight};
 
-uint8_t channel(float value) { return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
+uint8_t channel(float value) { return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
 
 } // namespace
 

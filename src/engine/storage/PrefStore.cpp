@@ -109,7 +109,7 @@ int lockSave(const fs::path& file) {
 // One connection to the save and the statements a commit needs.
 class PrefStore::Database {
 public:
-    Database(const fs::path& file, const Options& options) {
+    explicit Database(const fs::path& file) {
         sqlite3* handle = nullptr;
         int rc = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         db_.reset(handle);
@@ -121,7 +121,6 @@ public:
         exec("PRAGMA synchronous=NORMAL");
         checkIntegrity();
         exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value)");
-        if (options.maxPages > 0) exec(fmt::format("PRAGMA max_page_count={}", options.maxPages).c_str());
         upsert_ = prepare("INSERT INTO prefs (key, value) VALUES (?1, ?2) "
                           "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
         remove_ = prepare("DELETE FROM prefs WHERE key = ?1");
@@ -249,13 +248,11 @@ private:
     Statement selectAll_;
 };
 
-PrefStore::PrefStore(const fs::path& folder) : PrefStore(folder, Options{}) {}
-
-PrefStore::PrefStore(const fs::path& folder, Options options) : file_(folder / kSaveFileName) {
+PrefStore::PrefStore(const fs::path& folder) : file_(folder / kSaveFileName) {
     makeFolder(folder);
     lockFd_ = lockSave(file_);
     try {
-        openDatabase(options);
+        openDatabase();
     } catch (...) {
         db_.reset();
         close(lockFd_);
@@ -268,15 +265,15 @@ PrefStore::~PrefStore() {
     close(lockFd_);
 }
 
-void PrefStore::openDatabase(const Options& options) {
+void PrefStore::openDatabase() {
     try {
-        db_ = std::make_unique<Database>(file_, options);
+        db_ = std::make_unique<Database>(file_);
         committed_ = db_->loadAll();
     } catch (const NotADatabase& broken) {
         db_.reset();
         brokenSaveMovedTo_ = moveAside(file_);
         spdlog::error("{}; moved it to {} and started a new one", broken.reason, brokenSaveMovedTo_.string());
-        db_ = std::make_unique<Database>(file_, options);
+        db_ = std::make_unique<Database>(file_);
         committed_.clear();
     }
 }

@@ -29,15 +29,9 @@ enum class CommitResult {
 
 class PrefStore {
 public:
-    struct Options {
-        // A cap on the database's size in pages, to play a full disk in tests; 0 for none.
-        int64_t maxPages = 0;
-    };
-
     // Opens or creates `folder/save.sqlite`. A file that is no database is moved aside, and brokenSaveMovedTo()
     // says where. Throws PrefStoreError, leaving the save untouched, when the save cannot be had.
     explicit PrefStore(const std::filesystem::path& folder);
-    PrefStore(const std::filesystem::path& folder, Options options);
     // Writes still pending are dropped, as a crash would drop them: only a whole frame is ever kept.
     ~PrefStore();
     PrefStore(const PrefStore&) = delete;
@@ -73,7 +67,7 @@ private:
     using Value = std::variant<int64_t, double, std::string>;
     class Database;
 
-    void openDatabase(const Options& options);
+    void openDatabase();
     const Value* find(const std::string& key) const;
     void write(const std::string& key, std::optional<Value> value);
     void applyPendingToCache();

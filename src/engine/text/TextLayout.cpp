@@ -19,7 +19,10 @@ bool isSpace(char32_t code) { return code == ' ' || code == 0x3000 || code == 0x
 bool breaksLine(char32_t code) { return code == '\n'; }
 
 float horizontalShare(TextAlign align) { return static_cast<int>(align) % 3 * 0.5f; }
-float verticalShare(TextAlign align) { return static_cast<int>(align) / 3 * 0.5f; }
+float verticalShare(TextAlign align) {
+    const int row = static_cast<int>(align) / 3; // the nine alignments are three rows of three
+    return static_cast<float>(row) * 0.5f;
+}
 
 } // namespace
 

@@ -81,7 +81,8 @@ void GridLayoutGroup::arrange(LayoutPass&) {
     float top = padTop() + (inner.y - block.y) * align.y; // from the top
     for (int i = 0; i < count; ++i) {
         float x = left + static_cast<float>(i % columns) * (_cellSize.x + _spacing.x);
-        float y = top + static_cast<float>(i / columns) * (_cellSize.y + _spacing.y);
+        const auto row = i / columns;
+        float y = top + static_cast<float>(row) * (_cellSize.y + _spacing.y);
         kids[static_cast<size_t>(i)]->placeInParent({x, own.y - y - _cellSize.y, _cellSize.x, _cellSize.y});
     }
 }

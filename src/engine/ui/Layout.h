@@ -80,8 +80,9 @@ enum class ChildAlignment {
             "lower-center", "lower-right"                                                                              \
     }
 inline Vec2 alignmentFraction(ChildAlignment a) {
-    int i = static_cast<int>(a);
-    return {static_cast<float>(i % 3) / 2, static_cast<float>(i / 3) / 2};
+    const int i = static_cast<int>(a);
+    const int column = i % 3, row = i / 3; // the nine alignments are three rows of three
+    return {static_cast<float>(column) / 2, static_cast<float>(row) / 2};
 }
 
 } // namespace wg

@@ -137,7 +137,9 @@ MinionData readTroop(const char* key) { return P::getClass<MinionData>(key).valu
 float enhanceAverage(std::int64_t sum, std::size_t count) {
     // An empty deck has no average; 0 rather than a division by zero.
     if (count == 0) return 0;
-    return static_cast<float>(sum / static_cast<std::int64_t>(count));
+    // The whole part, as the stored figure has always been.
+    const std::int64_t whole = sum / static_cast<std::int64_t>(count);
+    return static_cast<float>(whole);
 }
 
 } // namespace

@@ -3,10 +3,10 @@
 #include "lobby/stages/StageLooks.h"
 
 #include "foundation/Global.h"
-#include "foundation/Util.h"
 #include "gamedata/player/UserData.h"
 #include "gamedata/player/UserItemData.h"
 #include "gamedata/player/UserStageData.h"
+#include "gamedata/player/UtilStorage.h"
 #include "gamedata/tables/DBLoader.h"
 #include "gamedata/tables/ItemRecords.h"
 #include "gamedata/tables/WaveRecords.h"

@@ -4,7 +4,6 @@
 #include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
 #include "foundation/MGRes.h"
-#include "foundation/Util.h"
 #include "gamedata/player/UserData.h"
 #include "gamedata/player/UserStageData.h"
 #include "gamedata/player/records/HeroData.h"

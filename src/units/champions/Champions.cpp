@@ -3,8 +3,8 @@
 #include "battle/MGGame.h"
 #include "battle/MGTeam.h"
 #include "foundation/GameSceneClass.h"
-#include "foundation/MGPool.h"
 #include "units/champions/CONChampSkill.h"
+#include "units/core/MGPool.h"
 #include "units/projectiles/CONWAatk.h"
 
 #include "engine/scene/ComponentTypes.h"

@@ -4,7 +4,6 @@
 #include "battle/ui/UIRootGame.h"
 #include "foundation/Environments.h"
 #include "foundation/GameSceneClass.h"
-#include "foundation/MGPool.h"
 #include "foundation/MGRes.h"
 #include "foundation/MGSound.h"
 #include "gamedata/player/UserData.h"
@@ -13,6 +12,7 @@
 #include "lobby/UIRootTopBar.h"
 #include "units/castle/CONHpGauge.h"
 #include "units/core/CONSkillCC.h"
+#include "units/core/MGPool.h"
 
 #include "engine/animation/SkeletonComponent.h"
 #include "engine/animation/SkeletonData.h"

@@ -10,7 +10,7 @@
 #include "foundation/Environments.h"
 #include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
-#include "foundation/MGPool.h"
+#include "units/core/MGPool.h"
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"

@@ -5,9 +5,9 @@
 #include "battle/UCCollider2D.h"
 #include "foundation/Environments.h"
 #include "foundation/GameSceneClass.h"
-#include "foundation/MGPool.h"
 #include "foundation/PlaySpeedChanger.h"
 #include "foundation/PrefabInstance.h"
+#include "units/core/MGPool.h"
 
 #include "engine/core/Time.h"
 #include "engine/scene/Object.h"

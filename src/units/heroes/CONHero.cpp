@@ -5,9 +5,9 @@
 #include "battle/MGHero.h"
 #include "battle/MGTeam.h"
 #include "foundation/GameSceneClass.h"
-#include "foundation/MGPool.h"
 #include "gamedata/player/UserData.h"
 #include "gamedata/tables/DBLoader.h"
+#include "units/core/MGPool.h"
 #include "units/projectiles/CONWAatk.h"
 #include "units/skills/CONSkill.h"
 

@@ -3,7 +3,7 @@
 #include "units/heroes/CONHero.h"
 
 #include "foundation/GameSceneClass.h"
-#include "foundation/MGPool.h"
+#include "units/core/MGPool.h"
 #include "units/projectiles/CONProjectile.h"
 #include "units/projectiles/CONWAatk.h"
 #include "units/skills/CONSkill.h"

@@ -2,7 +2,7 @@
 
 #include "battle/GamePlayData.h"
 #include "foundation/GameSceneClass.h"
-#include "foundation/MGPool.h"
+#include "units/core/MGPool.h"
 #include "units/projectiles/CONDirectFire.h"
 #include "units/projectiles/CONWAatk.h"
 

@@ -8,9 +8,9 @@
 #include "foundation/Environments.h"
 #include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
-#include "foundation/MGPool.h"
 #include "foundation/Trigonometric.h"
 #include "gamedata/player/UserData.h"
+#include "units/core/MGPool.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"

@@ -4,7 +4,7 @@
 #include "battle/MGStage.h"
 #include "foundation/Environments.h"
 #include "foundation/GameSceneClass.h"
-#include "foundation/MGPool.h"
+#include "units/core/MGPool.h"
 
 #include "engine/scene/Object.h"
 

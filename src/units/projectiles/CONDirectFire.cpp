@@ -1,7 +1,7 @@
 #include "units/projectiles/CONDirectFire.h"
 
 #include "foundation/GameSceneClass.h"
-#include "foundation/MGPool.h"
+#include "units/core/MGPool.h"
 #include "units/projectiles/CONWAatk.h"
 
 #include "engine/core/Time.h"

@@ -15,7 +15,8 @@ void CONSkeletonArrow::onEnable() {
 }
 
 void CONSkeletonArrow::shoot(wg::Vec3 targetVec, eTeam inTeam, const HitDataRef& inData, ePrefabs inEff) {
-    CONProjectile::shoot(targetVec, inTeam, inData, inEff);
+    // The skeleton's arrow flies a path of its own: it keeps the projectile's launch and skips the plain arrow's.
+    CONProjectile::shoot(targetVec, inTeam, inData, inEff); // NOLINT(bugprone-parent-virtual-call)
     _hitData = inData;
     setTeam(inTeam);
     _myTargetPos = targetVec;
@@ -28,7 +29,7 @@ void CONSkeletonArrow::shoot(wg::Vec3 targetVec, eTeam inTeam, const HitDataRef&
 
 // It lands at the aim's own height.
 void CONSkeletonArrow::update() {
-    CONEntity::update();
+    CONEntity::update(); // NOLINT(bugprone-parent-virtual-call): likewise for its flight
     fall();
     if (_bStop) return;
     turnSprite();

@@ -3,7 +3,7 @@
 #include "battle/UCCollider2D.h"
 #include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
-#include "foundation/MGPool.h"
+#include "units/core/MGPool.h"
 
 #include "engine/core/Time.h"
 #include "engine/scene/Object.h"

@@ -2,7 +2,7 @@
 
 #include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
-#include "foundation/MGPool.h"
+#include "units/core/MGPool.h"
 #include "units/projectiles/CONWAatk.h"
 
 #include "engine/core/Time.h"
@@ -14,7 +14,7 @@
 
 // It lands at its aim's own height.
 void CONArcherArrow::update() {
-    CONEntity::update();
+    CONEntity::update(); // NOLINT(bugprone-parent-virtual-call): its flight is its own, not the plain arrow's
     fall();
     if (_bStop) return;
     turnSprite();

@@ -1,9 +1,5 @@
 #include "units/skills/AreaSkills.h"
 
-namespace {
-constexpr float kPercent = CONSkill::kPercent;
-}
-
 void CONSkillAnne::describe(wg::Describe& d) {
     CONSkillArea::describe(d);
     d.field("_addAtkDur", _addAtkDur);

@@ -3,7 +3,7 @@
 #include "battle/ui/UIHeroBtnBattle.h"
 #include "battle/ui/UIRootGame.h"
 #include "foundation/GameSceneClass.h"
-#include "foundation/MGPool.h"
+#include "units/core/MGPool.h"
 #include "units/heroes/CONHero.h"
 #include "units/projectiles/CONWAatk.h"
 

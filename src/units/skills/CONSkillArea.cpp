@@ -2,7 +2,7 @@
 
 #include "foundation/Environments.h"
 #include "foundation/Global.h"
-#include "foundation/Util.h"
+#include "foundation/UtilCalls.h"
 #include "units/heroes/CONHero.h"
 
 #include "engine/scene/Object.h"

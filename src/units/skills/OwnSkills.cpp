@@ -3,7 +3,7 @@
 #include "battle/MGGame.h"
 #include "battle/MGHero.h"
 #include "foundation/GameSceneClass.h"
-#include "foundation/MGPool.h"
+#include "units/core/MGPool.h"
 #include "units/heroes/CONHero.h"
 #include "units/projectiles/CONProjectile.h"
 

@@ -2,7 +2,7 @@
 
 #include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
-#include "foundation/MGPool.h"
+#include "units/core/MGPool.h"
 #include "units/projectiles/CONBomb.h"
 #include "units/projectiles/CONWAatk.h"
 

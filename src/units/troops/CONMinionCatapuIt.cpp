@@ -1,7 +1,7 @@
 #include "units/troops/CONMinionCatapuIt.h"
 
 #include "foundation/GameSceneClass.h"
-#include "foundation/MGPool.h"
+#include "units/core/MGPool.h"
 #include "units/projectiles/CONBomb.h"
 
 #include "engine/scene/Object.h"

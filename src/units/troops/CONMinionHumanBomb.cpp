@@ -1,7 +1,7 @@
 #include "units/troops/CONMinionHumanBomb.h"
 
 #include "foundation/GameSceneClass.h"
-#include "foundation/MGPool.h"
+#include "units/core/MGPool.h"
 #include "units/projectiles/CONHumanBomb.h"
 
 #include "engine/animation/SkeletonComponent.h"

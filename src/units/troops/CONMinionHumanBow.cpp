@@ -1,7 +1,7 @@
 #include "units/troops/CONMinionHumanBow.h"
 
 #include "foundation/GameSceneClass.h"
-#include "foundation/MGPool.h"
+#include "units/core/MGPool.h"
 #include "units/projectiles/CONProjectile.h"
 
 #include "engine/scene/Object.h"

@@ -1,4 +1,4 @@
-#include "foundation/UIGameAwake.h"
+#include "app/UIGameAwake.h"
 
 #include "battle/MGTouch.h"
 #include "foundation/AssetDics.h"
@@ -81,7 +81,7 @@ void UIGameAwake::initValuesOnce() {
 
 void UIGameAwake::loadUIPrefDic() {
     Global::_prefabDic = {};
-    AssetDics::setPrefabDic(AssetDics::templatesIn(AssetDics::folder(kUIPrefabFolder, _folderSlash)));
+    AssetDics::setPrefabDic(AssetDics::templatesIn(AssetDics::folder(AssetDics::kUIPrefabFolder, _folderSlash)));
 }
 
 void UIGameAwake::loadSprDic() {

@@ -1,6 +1,7 @@
-#include "foundation/MGPool.h"
+#include "units/core/MGPool.h"
 
 #include "foundation/GameSceneClass.h"
+#include "foundation/Global.h"
 #include "foundation/PrefabInstance.h"
 #include "units/core/CONEntity.h"
 
@@ -112,3 +113,11 @@ CONEntity& MGPool::createObjAsChild(ePrefabs kind, wg::Vec3 localPosition, wg::O
 }
 
 void MGPool::deleteObj(CONEntity& entity) { entity.setActive(false); }
+
+// The shared effect call lives beside the pool it draws from, so that the lower layer need not know the pool.
+CONEntity* Global::playParticle(ePrefabs kind, wg::Vec3 position) {
+    constexpr float kEffectZ = 1;
+    MGPool* pool = GameSceneClass::_gMGPool.get();
+    if (!pool) return nullptr;
+    return &pool->createObj(kind, wg::Vec3{position.x, position.y, kEffectZ});
+}

@@ -23,8 +23,6 @@ class UIGameAwake final : public wg::Component {
 public:
     static inline bool bInitGame = false;
 
-    static constexpr const char* kUIPrefabFolder = "prefabs{0}ui{0}";
-    static constexpr const char* kGamePrefabFolder = "prefabs{0}game{0}";
     static constexpr std::array<const char*, 3> kSpriteFolders = {"ui{0}heroes{0}", "ui{0}etc{0}", "ui{0}icontown{0}"};
     static constexpr const char* kUnitSkeletonFolder = "";
     static constexpr const char* kTownSkeletonFolder = "town{0}";
