@@ -78,6 +78,8 @@ CONHero* MGHero::createHeroInLobby(ePrefabs kind, int deckNum) {
     if (!game || !game->_gTeamManager) return nullptr;
     auto* hero = dynamic_cast<CONHero*>(game->_gTeamManager->createTeamCharacter(kind, eTeam::Team1));
     if (!hero) return nullptr;
+    wg::Vec3 at = hero->position();
+    hero->setPosition({MGTeam::lobbyX(kind), at.y, at.z});
     const HeroData* record = UserData::_myHeroData.find(kind);
     hero->initChar(record ? record->_myLv : 1, 0);
     addHeroDicList(kind, *hero);
@@ -174,6 +176,14 @@ void MGHero::setHerosToBase(eTeam team) {
             hero->clearTarget();
             wg::Vec3 p = hero->position();
             hero->setPosition({x, p.y, p.z});
+        }
+}
+
+void MGHero::setHerosToSpawn(eTeam team) {
+    for (const auto& w : _conHeroList[team])
+        if (CONHero* hero = w.get()) {
+            wg::Vec3 p = hero->position();
+            hero->setPosition({MGTeam::spawnX(hero->_myKind, team), p.y, p.z});
         }
 }
 

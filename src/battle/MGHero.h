@@ -56,6 +56,8 @@ public:
     void summonCoolDown();
     void addCoolDown(eTeam team, ePrefabs kind, float seconds);
     void setHerosToBase(eTeam team);
+    // Moves the side's heroes from their lobby places to where a match starts them.
+    void setHerosToSpawn(eTeam team);
 
     CONHero* getHero(ePrefabs kind, eTeam team) const;
     int getHeroCount(eTeam team) const;

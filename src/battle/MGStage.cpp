@@ -107,6 +107,7 @@ void MGStage::runMatchStart(eMatchStart start) {
     // Only a stage start plays a stage: a plain or infinity wave won afterwards is not taken for one.
     if (start == eMatchStart::Battle || start == eMatchStart::Infinity) UserStageData::_selectStage.reset();
     if (MGScene::exists()) MGScene::Instance().changeUiGo(eSceneName::Game);
+    if (MGGame* match = game(); match && match->_gHeroManager) match->_gHeroManager->setHerosToSpawn(eTeam::Team1);
     if (start == eMatchStart::Infinity)
         UserData::_myWaveData.idx = UserStageData::_ifIdx + DBLoader::extraValue().IFPlusIdx;
     if (start == eMatchStart::Champion)

@@ -79,6 +79,10 @@ float MGTeam::spawnX(ePrefabs kind, eTeam team) {
     return team == eTeam::Team1 ? Environments::_genPos1 : Environments::_genPos2;
 }
 
+float MGTeam::lobbyX(ePrefabs kind) {
+    return std::max(spawnX(kind, eTeam::Team1), Environments::_genPos1 + kHeroLineOffset);
+}
+
 CONCharacter* MGTeam::createTeamCharacter(ePrefabs kind, eTeam team) {
     const auto& layers = DBLoader::layerDts();
     _rndLayerData = layers.empty()

@@ -39,6 +39,9 @@ public:
     CONCharacter* createTeamCharacter(ePrefabs kind, eTeam team);
     // Where a new unit of the kind stands before its creator moves it.
     static float spawnX(ePrefabs kind, eTeam team);
+    // Where a hero waits in the lobby: no one stands behind the hero line, where the castle gate is; a match
+    // still starts each hero from his spawn place.
+    static float lobbyX(ePrefabs kind);
 
     void addTeam(CONEntity& unit, eTeam team);
     // Sets the unit's sides to None and takes it out of the side's list and the castle attackers.

@@ -100,7 +100,7 @@ void UIPopupShop::DrawUI(RowRef<ShopDt> row) {
     _shopData = std::move(row);
     if (!_shopData) return;
     const float amount = _shopData->BasicVal.empty() ? 0.0f : _shopData->BasicVal.front();
-    showOffer("X" + wg::formatNumber(amount), "$ " + wg::formatNumber(_shopData->Price));
+    showOffer("X" + wg::formatNumber(amount), shop::dollars(_shopData->Price));
 }
 
 void UIPopupShop::DrawUI(const UIShopBaseCell& cell) {
@@ -112,7 +112,7 @@ void UIPopupShop::DrawUI(const UIShopBaseCell& cell) {
 void UIPopupShop::DrawOffer(RowRef<ShopDt> row, const std::string& desc) {
     _shopData = std::move(row);
     if (!_shopData) return;
-    showOffer(desc, "$" + wg::formatNumber(_shopData->Price));
+    showOffer(desc, shop::dollars(_shopData->Price));
 }
 
 void UIPopupShop::UpdateIcon(eShopPopup type) {

@@ -39,7 +39,7 @@ void packTexts(const std::array<std::int32_t, 3>& rows, const wg::RefList<wg::Te
         if (!row) continue;
         std::int64_t amount = row->BasicVal.empty() ? 0 : static_cast<std::int64_t>(row->BasicVal[0]);
         if (i < desc.size()) lobby::setText(desc[i], "X" + wg::formatNumber(amount));
-        if (i < price.size()) lobby::setText(price[i], "$ " + wg::formatNumber(row->Price));
+        if (i < price.size()) lobby::setText(price[i], shop::dollars(row->Price));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "town/UITownSidePopup.h"
 
+#include "town/GuildRows.h"
 #include "town/UIRootTown.h"
 #include "town/UIRootTownSub.h"
 #include "town/UITownBasePopup.h"
@@ -27,26 +28,6 @@ namespace {
 const wg::Color kTabIdle{0.6f, 0.6f, 0.6f, 1};
 
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
-
-struct GuildHero {
-    const char* row;
-    ePrefabs hero;
-    const char* nameId;
-};
-constexpr GuildHero kGuildHeroes[] = {
-    {"bldg_guild_01", ePrefabs::Hunter, "UI_Hero_Name_Hunter"},
-    {"bldg_guild_02", ePrefabs::Warrior, "UI_Hero_Name_Warrior"},
-    {"bldg_guild_03", ePrefabs::Archer, "UI_Hero_Name_Archer"},
-    {"bldg_guild_04", ePrefabs::FrostMage, "UI_Hero_Name_FrostMage"},
-    {"bldg_guild_05", ePrefabs::Monk, "UI_Hero_Name_Monk"},
-    {"bldg_guild_06", ePrefabs::None, "UI_Hero_Name_FireMage"},
-    {"bldg_guild_07", ePrefabs::None, "UI_Hero_Name_Priest"},
-};
-const GuildHero* guildHero(std::string_view row) {
-    for (const GuildHero& entry : kGuildHeroes)
-        if (row == entry.row) return &entry;
-    return nullptr;
-}
 
 // The second-tab barrack rows that strengthen a troop need its first-tab row bought.
 const char* barrackNeeds(std::string_view row) {
@@ -291,11 +272,11 @@ void UITownSidePopup::CellSetting(UITownCell& cell) {
     } else if (row.UpgradeCnt == -1) {
         bool guild = familyOf(_bldg) == "guild";
         lobby::setText(cell._txtUpCnt.get(), guild ? std::string() : fmt::format("+{}", count));
-        if (guild && count != 0) {
+        if (guild && town::guildRowHired(row.IndexName, count)) {
             lobby::setText(cell._txtPercentVal.get(), "");
             cell.refuse(true);
             lobby::setText(cell._txtDesc.get(), Global::getText("UI_Unit_Get02_Desc"));
-            const GuildHero* hero = guildHero(row.IndexName);
+            const town::GuildHero* hero = town::guildHero(row.IndexName);
             lobby::setText(cell._txtName.get(), wg::formatText(Global::getText("UI_Unit_Get02"),
                                                                {Global::getText(hero ? hero->nameId : "")}));
         }
@@ -342,7 +323,7 @@ void UITownSidePopup::OnClickCell(UITownCell& cell) {
     if (family == "forge") {
         UserTownData::SetHeroAttackMaxCnt(name, newCount);
     } else if (family == "guild") {
-        if (const GuildHero* hero = guildHero(name); hero && hero->hero != ePrefabs::None)
+        if (const town::GuildHero* hero = town::guildHero(name); hero && hero->hero != ePrefabs::None)
             EmployHeros(enumValue(hero->hero));
         newCount = count + wg::truncToInt(cell.row().UpgradeVal);
         UserTownData::SetUpgradeCnt(name, newCount);

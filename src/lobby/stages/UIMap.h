@@ -27,7 +27,7 @@ class UIStageDetail;
 
 class UIMap final : public UIPopup {
 public:
-    static constexpr float kDropStep = 40;
+    static constexpr float kDropStep = 48; // an entry's height, so the open list shows each whole
     static constexpr float kDropSeconds = 0.3f;
     static constexpr float kStaminaTextSeconds = 0.2f;
     static constexpr float kTutorialScrollX = -885;
