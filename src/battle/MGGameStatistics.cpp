@@ -7,6 +7,7 @@
 #include "battle/MGWave.h"
 #include "battle/MonGetItem.h"
 #include "battle/ui/UIRootGame.h"
+#include "foundation/Environments.h"
 #include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
 #include "foundation/UtilRandom.h"
@@ -84,7 +85,7 @@ void MGGameStatistics::countKill(CONEntity* unit) {
     ++_killSameTimeCount;
     const wg::Vec3 where = unit ? unit->position() : _stPos;
     if (_senderList.empty()) _stPos = where;
-    if (DropRules::killLeavesPickup(_userTeamKillCount) && unit) genWPObj(where);
+    if (DropRules::killLeavesPickup(_userTeamKillCount) && unit) Global::genWPObj(where);
     _senderList.emplace_back(unit);
 }
 
@@ -101,14 +102,15 @@ void MGGameStatistics::checkWP() {
     if (_killSameTimeCount == 0) return;
     std::int32_t bonus = DropRules::bonusWp(DBLoader::bonusWPDts(), _killSameTimeCount);
     for (std::int32_t i = 0; i < bonus; ++i)
-        genWPObj(_stPos - wg::Vec3{DropRules::kBonusPickupStep * static_cast<float>(i), 0, 0});
+        Global::genWPObj(_stPos - wg::Vec3{DropRules::kBonusPickupStep * static_cast<float>(i), 0, 0});
 }
 
-void MGGameStatistics::genWPObj(wg::Vec3 position) {
-    MGGameStatistics& self = instance();
+// The shared pickup call lives beside the count it keeps, so that the lower layer need not know the statistics.
+void Global::genWPObj(wg::Vec3 position) {
+    MGGameStatistics& self = MGGameStatistics::instance();
     MGPool* pool = GameSceneClass::_gMGPool.get();
-    if (self._nowWpCount > kMostPickupsBeforeSpawn || !pool) return;
-    CONEntity& pickup = pool->createObj(ePrefabs::WpObj, position - wg::Vec3{0, kPickupDrop, 0});
+    if (self._nowWpCount >= Environments::MAX_WP_COUNT || !pool) return;
+    CONEntity& pickup = pool->createObj(ePrefabs::WpObj, position - wg::Vec3{0, MGGameStatistics::kPickupDrop, 0});
     if (auto* wp = dynamic_cast<CONWp*>(&pickup)) wp->setTimer();
     ++self._nowWpCount;
 }

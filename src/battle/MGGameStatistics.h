@@ -28,9 +28,6 @@ public:
     void checkMsgs();
     void checkWP();
 
-    // A WP pickup from the pool 1.5 below the point, unless four are on the field already.
-    static void genWPObj(wg::Vec3 position);
-
     std::deque<sGSD> _msgQueue;
     std::vector<wg::Weak<CONEntity>> _senderList; // the enemies counted in this pass, in order
     std::int32_t _userTeamKillCount = 0;
@@ -39,8 +36,7 @@ public:
     wg::Vec3 _stPos;
     std::string _mySb;
 
-    static constexpr std::int32_t kMostPickupsBeforeSpawn = 3; // a fifth pickup is never made
-    static constexpr float kPickupDrop = 1.5f;
+    static constexpr float kPickupDrop = 1.5f; // how far below the point a pickup appears
     // The jewel storage: a base and a page per storage extension.
     static constexpr std::int32_t kGemStorageBase = 20;
     static constexpr std::int32_t kGemStoragePage = 25;

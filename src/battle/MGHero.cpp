@@ -33,22 +33,14 @@ MGStage* stage() {
 
 bool inRange(float a, float b, float range) { return std::fabs(a - b) < range; }
 
-// Whether the unit stands on the field side of its own castle (the castle of the side it belongs to).
-bool insideOfBase(eTeam side, const CONEntity& unit) {
-    MGStage* s = stage();
-    CONEntity* castle = s ? s->getBaseEntity(side) : nullptr;
-    if (!castle) return false;
-    float x = unit.position().x, castleX = castle->position().x;
-    return side == eTeam::Team1 ? x >= castleX : x <= castleX;
-}
-
 bool catching(CONHero& hero) { return hero.getDoingSkillType() == eHitType::Catch; }
 
 bool dead(const CONCharacter& unit) { return unit.getStatus() == S::Death; }
 
 // A hero that a skill search may pick: inside, not catching, in range and alive.
 bool searchable(CONHero& hero, eTeam side, float range, wg::Vec3 pos) {
-    return !catching(hero) && insideOfBase(side, hero) && inRange(pos.x, hero.position().x, range) && !dead(hero);
+    return !catching(hero) && Global::bInsideOfBaseWithOppoTeam(side, hero) &&
+           inRange(pos.x, hero.position().x, range) && !dead(hero);
 }
 
 float skillCoolDownLeft(const CONHero& hero) {

@@ -296,6 +296,16 @@ CONEntity* MGStage::getBaseEntity(eTeam team) const {
 
 CONCharacter* MGStage::getBaseDecoEntity() const { return _baseDeco.get(); }
 
+// The shared side test lives beside the castles it measures, so that the lower layer need not know the stage.
+bool Global::bInsideOfBaseWithOppoTeam(eTeam oppoTeam, const CONEntity& target) {
+    MGGame* match = GameSceneClass::_gMGGame.get();
+    MGStage* stage = match ? match->_gStageManager.get() : nullptr;
+    CONEntity* castle = stage ? stage->getBaseEntity(oppoTeam) : nullptr;
+    if (!castle) return false;
+    float x = target.position().x, castleX = castle->position().x;
+    return oppoTeam == eTeam::Team1 ? x >= castleX : x <= castleX;
+}
+
 std::int32_t MGStage::getBowmanSkinLevel(std::int32_t bowLv) {
     if (bowLv >= Environments::_maxBowmanUpgradeLevel) return Environments::_maxBowmanSkinLevel;
     return bowLv <= 0 ? 0 : (bowLv + kBowmanSkinStep - 1) / kBowmanSkinStep;

@@ -2,7 +2,7 @@
 // The hero board of the lobby: the grid of hero cards, which it redraws when shown and whenever the lobby
 // recolours the prices of its boards, and the button that opens the talents over the lobby. Beside it, two marks that
 // the board's templates carry and that have no behaviour of their own: the hero card tab and the deck view.
-#include "lobby/UIBoard.h"
+#include "foundation/UIBoard.h"
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Describe.h"

@@ -73,6 +73,12 @@ public:
     // An object of the kind from the battle's pool, at the position's x and y with z 1; null while there is no
     // pool (outside a lobby).
     static CONEntity* playParticle(ePrefabs kind, wg::Vec3 position);
+    // A WP pickup from the battle's pool 1.5 below the point, with its life timer running, unless the field holds
+    // its most pickups already; nothing while there is no pool.
+    static void genWPObj(wg::Vec3 position);
+    // Whether the target stands on the field side of that side's castle: at or right of Team1's, at or left of
+    // Team2's. False while the side has no castle; only the two sides are meaningful.
+    static bool bInsideOfBaseWithOppoTeam(eTeam oppoTeam, const CONEntity& target);
 
     // Enhance stones paid by a return at the current wave (see returnStones).
     static double GetReturnStoneNum();

@@ -1,7 +1,7 @@
 #pragma once
 // The board of the base tab: the gate's level, HP and prices with its two buttons (their texts and commands are the
 // lobby's), the troop rows, and the stone locks over the enhancement controls until the player's first return.
-#include "lobby/UIBoard.h"
+#include "foundation/UIBoard.h"
 
 #include "engine/scene/Describe.h"
 

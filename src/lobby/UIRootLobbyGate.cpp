@@ -9,11 +9,11 @@
 #include "collection/UpgradeCosts.h"
 #include "foundation/GameSceneClass.h"
 #include "foundation/MGRes.h"
+#include "foundation/UIBoard.h"
 #include "foundation/Util.h"
 #include "gamedata/player/PlayerPrefEx.h"
 #include "gamedata/player/UserData.h"
 #include "lobby/LobbyShared.h"
-#include "lobby/UIBoard.h"
 #include "units/core/CONCharacter.h"
 
 #include "engine/core/Numbers.h"

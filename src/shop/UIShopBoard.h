@@ -2,7 +2,7 @@
 // The shop tab of the lobby: four tabs of goods (goods, battle goods, boxes, packages), one cell per row of the
 // shop table, built once with the board. Each time the board is shown it opens on the goods tab; the top bar's
 // "+" buttons pick a tab.
-#include "lobby/UIBoard.h"
+#include "foundation/UIBoard.h"
 
 #include "engine/core/Handle.h"
 #include "engine/scene/Describe.h"

@@ -125,5 +125,21 @@ TEST_F(HeroTest, SearchesFallBackToTheCastle) {
     EXPECT_EQ(heroes().findAllHeroInRange(eTeam::Team1, 50, {0, 0, 0}, found), 0);
 }
 
+TEST_F(HeroTest, AUnitIsInsideOnTheFieldSideOfEachCastle) {
+    UserData::_myHeroDeckList = {ePrefabs::Paladin};
+    startGame(true);
+    CONEntity* hero = stage()._equipHeroEn[0].get();
+    ASSERT_NE(hero, nullptr);
+    for (eTeam side : {eTeam::Team1, eTeam::Team2}) {
+        CONEntity* castle = stage().getBaseEntity(side);
+        ASSERT_NE(castle, nullptr);
+        float x = castle->position().x, fieldward = side == eTeam::Team1 ? 1.0f : -1.0f;
+        for (auto [dx, inside] : {std::pair{0.0f, true}, {fieldward, true}, {-fieldward, false}}) {
+            hero->setPosition({x + dx, 0, 0});
+            EXPECT_EQ(Global::bInsideOfBaseWithOppoTeam(side, *hero), inside) << enumName(side) << " " << dx;
+        }
+    }
+}
+
 } // namespace
 } // namespace wg::test

@@ -2,6 +2,7 @@
 // shipped templates.
 #include "units/KindsWorld.h"
 
+#include "foundation/Global.h"
 #include "units/castle/CONHpGauge.h"
 #include "units/pickups/CONWp.h"
 
@@ -103,7 +104,7 @@ struct PickupTest : ::testing::Test, KindsWorld {
         touch->_myColTag = eCollisionTag::TouchMy;
     }
     CONWp& drop(Vec3 at) {
-        MGGameStatistics::genWPObj(at);
+        Global::genWPObj(at);
         auto* wp = dynamic_cast<CONWp*>(lastOut(ePrefabs::WpObj));
         if (!wp) fail("no pickup came out");
         return *wp;
@@ -170,7 +171,7 @@ TEST_F(PickupTest, UnderAutomaticManaAFloatingStoneLeavesByItself) {
 }
 
 TEST_F(PickupTest, AFifthStoneIsNotMadeWhileFourAreOut) {
-    for (int i = 0; i < 5; ++i) MGGameStatistics::genWPObj({static_cast<float>(i), 4, 0});
+    for (int i = 0; i < 5; ++i) Global::genWPObj({static_cast<float>(i), 4, 0});
     EXPECT_EQ(live(), 4);
     EXPECT_EQ(outOfPool(ePrefabs::WpObj), 4);
 }

@@ -6,7 +6,7 @@
 // after each the board draws its cells again from the owned lists, so a cell never shows what the lists do not
 // hold. The boxes tab shows the box board.
 #include "collection/items/ItemRules.h"
-#include "lobby/UIBoard.h"
+#include "foundation/UIBoard.h"
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Describe.h"

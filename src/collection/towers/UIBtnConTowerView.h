@@ -50,7 +50,7 @@ protected:
 
 // The board of the towers tab: the grid, whose cards it redraws when shown and whenever the lobby recolours the
 // prices of its boards.
-#include "lobby/UIBoard.h"
+#include "foundation/UIBoard.h"
 
 class UITowerBoard final : public UIBoard {
 public:
