@@ -1,6 +1,7 @@
 #include "foundation/Util.h"
 
 #include "foundation/Environments.h"
+#include "foundation/Global.h"
 #include "foundation/TextLoader.h"
 
 #include "engine/core/Numbers.h"
@@ -71,6 +72,16 @@ std::string Util::GetReplaceTime(std::int32_t s, bool korean) {
 std::string Util::GetReplaceTime2(std::int32_t s) { return s <= 0 ? "0:0" : clockText(s, "{}"); }
 
 std::string Util::GetReplaceTime3(std::int32_t s) { return s <= 0 ? "MAX" : clockText(s, "{:02}"); }
+
+std::string Util::GetTimeLeftText(std::int64_t s) {
+    s = std::max<std::int64_t>(s, 0);
+    auto pair = [](const char* id, std::int64_t big, std::int64_t small) {
+        return wg::formatText(Global::getText(id), {big, small});
+    };
+    if (s >= kDay) return pair("UI_Time_DaysHours", s / kDay, s % kDay / kHour);
+    if (s >= kHour) return pair("UI_Time_HoursMinutes", s / kHour, s % kHour / kMinute);
+    return pair("UI_Time_MinutesSeconds", s / kMinute, s % kMinute);
+}
 
 // ---- numbers ----
 

@@ -29,6 +29,9 @@ std::string GetReplaceTime(std::int32_t seconds, bool korean);
 std::string GetReplaceTime2(std::int32_t seconds);
 // "01:02:05", each number at least two digits; "MAX" for 0 or less.
 std::string GetReplaceTime3(std::int32_t seconds);
+// A time left as a player reads it at a glance: its two largest units in the current language's words ("3d 14h",
+// "5h 7m", "2m 30s"), from the text table; "0m 0s" for 0 or less. Wide enough for a date decades ahead.
+std::string GetTimeLeftText(std::int64_t seconds);
 
 // "1.5M", "2.0B" above a million or a billion (one decimal, halves to even); else the whole number.
 std::string GetNumberByKMBT(double value);

@@ -239,7 +239,7 @@ void UIPostCell::MakeCell(const MESSAGE_GET_MSG& mail, std::int64_t expiry) {
     lobby::setText(_txtDesc.get(), Global::getText("UI_Mail_Message" + mail.message_form));
     object().setActive(true);
     lobby::setText(_txtCnt.get(), Util::GetThousandCommaText(std::max(numberOf(mail.qty), 0)));
-    lobby::setText(_txtEndTime.get(), Util::GetReplaceTime2(wg::saturate<std::int32_t>(secondsLeft())));
+    lobby::setText(_txtEndTime.get(), Util::GetTimeLeftText(secondsLeft()));
     SettingIcon(numberOf(mail.iid));
 }
 
@@ -253,7 +253,7 @@ std::int64_t UIPostCell::secondsLeft() const { return _expiry - Util::GetUnixTim
 void UIPostCell::update() {
     if (!_hasMail) return;
     std::int64_t left = secondsLeft();
-    lobby::setText(_txtEndTime.get(), Util::GetReplaceTime2(wg::saturate<std::int32_t>(left)));
+    lobby::setText(_txtEndTime.get(), Util::GetTimeLeftText(left));
     if (left <= 0) CellRemove();
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/Global.h"
 #include "foundation/TextLoader.h"
 #include "foundation/TextLocalizeChanger.h"
+#include "foundation/Util.h"
 #include "gamedata/tables/EconomyRecords.h"
 
 #include "engine/core/Check.h"
@@ -48,6 +49,27 @@ TEST_F(TextsTest, TableInEitherLanguageAndMissingIdsReadEmpty) {
     wg::TextLookup::set([](const std::string& id) { return Global::getText(id); });
     EXPECT_EQ(wg::TextLookup::find("UI_Play"), "시작");
     EXPECT_EQ(wg::TextLookup::find("UI_Nothing"), ""); // an empty label, not the id
+}
+
+// The time left of a mail reads in the table's words, by its two largest units, also for a date decades ahead.
+TEST_F(TextsTest, TimeLeftReadsInTheLanguagesWords) {
+    const std::vector<StringTableDt> units = {row(0, "UI_Time_DaysHours", "{0}일 {1}시간", "{0}d {1}h"),
+                                              row(1, "UI_Time_HoursMinutes", "{0}시간 {1}분", "{0}h {1}m"),
+                                              row(2, "UI_Time_MinutesSeconds", "{0}분 {1}초", "{0}m {1}s")};
+    TextLoader::build(units, false);
+    struct Case {
+        std::int64_t seconds;
+        const char* text;
+    } cases[] = {{3 * 86400 + 14 * 3600 + 7 * 60, "3d 14h"},
+                 {86400, "1d 0h"},
+                 {5 * 3600 + 7 * 60 + 9, "5h 7m"},
+                 {150, "2m 30s"},
+                 {0, "0m 0s"},
+                 {-40, "0m 0s"},
+                 {std::int64_t{3'000'000'000}, "34722d 5h"}};
+    for (const Case& c : cases) EXPECT_EQ(Util::GetTimeLeftText(c.seconds), c.text) << c.seconds;
+    TextLoader::build(units, true);
+    EXPECT_EQ(Util::GetTimeLeftText(3 * 86400 + 14 * 3600), "3일 14시간");
 }
 
 TEST_F(TextsTest, AnIdTwiceIsADataErrorNamingIt) {

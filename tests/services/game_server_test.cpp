@@ -229,8 +229,8 @@ TEST_F(GameServerTest, TheMailboxListsTheMailsAndATakenMailCreditsItsGoodsOnce) 
     EXPECT_EQ(badge(), "3") << "the badge follows the server's count";
     UIPostCell* gold = mailbox().cells()[0].get();
     EXPECT_EQ(gold->_txtCnt->text(), "250");
-    EXPECT_EQ(gold->_txtEndTime->text(), "1:1:0:0") << "a day and an hour";
-    EXPECT_EQ(mailbox().cells()[1]->_txtEndTime->text(), "0:4");
+    EXPECT_EQ(gold->_txtEndTime->text(), "1d 1h") << "a day and an hour";
+    EXPECT_EQ(mailbox().cells()[1]->_txtEndTime->text(), "0m 4s");
 
     double goldBefore = UserData::_myRealGold, stonesBefore = UserData::_myRealEnhanceStone;
     gold->OnClickReceive();

@@ -37,7 +37,7 @@ std::int32_t checkWave(std::size_t index) {
     return index < waves.size() ? waves[index] : 0;
 }
 
-std::string lockText(std::int32_t wave) { return wg::formatText(UIRootGame::kLockWaveForm, {wave}); }
+std::string lockText(std::int32_t wave) { return wg::formatText(Global::getText(UIRootGame::kLockWaveText), {wave}); }
 
 } // namespace
 
@@ -190,7 +190,7 @@ void UIRootGame::setWinUi(eTeam inLoseTeam, bool bVal) {
     _bWinLose = inLoseTeam == eTeam::Team2;
     if (!banner) return;
     banner->setColor(wg::Color::white());
-    banner->setText(_bWinLose ? kWinText : kLoseText);
+    banner->setText(Global::getText(_bWinLose ? kWinText : kLoseText));
 }
 
 void UIRootGame::UpdateText() {

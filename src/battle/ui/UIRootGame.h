@@ -31,9 +31,9 @@ class UIRootGame final : public wg::Component {
 public:
     static constexpr float kNoticeShownY = 190;
     static constexpr float kNoticeSeconds = 0.6f;
-    static constexpr const char* kWinText = "VICTORY";
-    static constexpr const char* kLoseText = "YOU LOSE";
-    static constexpr const char* kLockWaveForm = "WAVE{0}";
+    static constexpr const char* kWinText = "Popup_GameResult_Win_name";
+    static constexpr const char* kLoseText = "UI_Game_Lose";
+    static constexpr const char* kLockWaveText = "UI_Game_LockWave";
     static constexpr const char* kCountForm = "{0} x{1}";
     static constexpr const char* kHeroFaceChild = "Frame/Hero";
 

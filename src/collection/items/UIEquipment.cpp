@@ -86,7 +86,12 @@ void UIEquipment::drawSlot(std::size_t slot) {
     lobby::setText(text, item->_upgradeCnt == 0 ? "" : "+" + wg::formatNumber(std::int64_t{item->_upgradeCnt}));
     std::int32_t tier = equipmentTier(item->_iNo);
     showStars(at(_starList, slot), tier);
-    if (glow) glow->setColor(Util::GetRatingTextColor(item->GetRating(), false, tier));
+    // A plain piece wears no frame, as on the cells; the frame stays in place as the slot's drop target.
+    if (!glow) return;
+    if (item->GetRating() == eRating::Normal)
+        glow->setAlpha(0);
+    else
+        glow->setColor(Util::GetRatingTextColor(item->GetRating(), false, tier));
 }
 
 void UIEquipment::UpdateEquipment() {
