@@ -281,8 +281,10 @@ struct PanelTest : battle_test::BattleTest {
 TEST_F(PanelTest, TheResultPanelShowsTheLossAndGoesBackToTheLobbyAfterThreeAndAHalfSeconds) {
     UserData::_myWood = battle_test::kStorage; // the wallet refused the wood
     UserItemData::_waveGetItem.resize(4);
+    Global::_textDic[UIShowGameResult::kNextWaveText] = "NEXT WAVE {0}";
     Object& panel = Templates::instantiate(world, "ui/battle/ResultPanel"); // opens as it is made
     auto& result = *panel.getComponent<UIShowGameResult>();
+    Global::_textDic.erase(UIShowGameResult::kNextWaveText);
     EXPECT_EQ(result._stageText->text(), "NEXT WAVE 10");
     EXPECT_TRUE(result.goLose->activeSelf());
     EXPECT_FALSE(result._goWin->activeSelf());

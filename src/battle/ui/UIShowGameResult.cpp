@@ -58,8 +58,9 @@ void UIShowGameResult::onEnable() {
     const MGStage* match = stage();
     bool numbered = !Global::_bDuringChampMode && !UserStageData::_selectStage && !(match && match->_stageWaveWon);
     const std::int32_t wave = UserData::_myWaveData.idx;
-    setText(_stageText,
-            numbered ? wg::formatText(kNextWaveForm, {std::int64_t{wave - DBLoader::extraValue().IFPlusIdx}}) : "");
+    setText(_stageText, numbered ? wg::formatText(Global::getText(kNextWaveText),
+                                                  {std::int64_t{wave - DBLoader::extraValue().IFPlusIdx}})
+                                 : "");
     Global::_bDuringChampMode = false;
     fillTexts();
     setShown(_goWin.get(), win);

@@ -14,7 +14,7 @@
 class UIShowGameResult final : public wg::Component {
 public:
     static constexpr float kReturnSeconds = 3.5f;
-    static constexpr const char* kNextWaveForm = "NEXT WAVE {0}";
+    static constexpr const char* kNextWaveText = "UI_Game_NextWave";
     static constexpr const char* kExpForm = "+{0}";
     static constexpr const char* kWinEvent = "WinGame_";
     static constexpr const char* kLoseEvent = "LoseGame_";
