@@ -81,20 +81,20 @@ void UIGameAwake::initValuesOnce() {
 
 void UIGameAwake::loadUIPrefDic() {
     Global::_prefabDic = {};
-    AssetDics::setPrefabDic(AssetDics::templatesIn(AssetDics::folder(AssetDics::kUIPrefabFolder, _folderSlash)));
+    DBLoader::setPrefabDic(AssetDics::templatesIn(AssetDics::folder(AssetDics::kUIPrefabFolder, _folderSlash)));
 }
 
 void UIGameAwake::loadSprDic() {
     Global::_sprDic = {};
     for (const char* format : kSpriteFolders)
-        AssetDics::setSpriteDic(AssetDics::spritesIn(AssetDics::folder(format, _folderSlash)));
+        DBLoader::setSpriteDic(AssetDics::spritesIn(AssetDics::folder(format, _folderSlash)));
 }
 
 void UIGameAwake::loadSSdDic() {
     Global::_SSdDic = {};
     Global::_skelBldgDic = {};
-    AssetDics::setSSDataAssetDic(AssetDics::skeletonsIn(AssetDics::folder(kUnitSkeletonFolder, _folderSlash)));
-    AssetDics::setSkelBldgAssetDic(AssetDics::skeletonsIn(AssetDics::folder(kTownSkeletonFolder, _folderSlash)));
+    DBLoader::setSSDataAssetDic(AssetDics::skeletonsIn(AssetDics::folder(kUnitSkeletonFolder, _folderSlash)));
+    DBLoader::setSkelBldgAssetDic(AssetDics::skeletonsIn(AssetDics::folder(kTownSkeletonFolder, _folderSlash)));
 }
 
 // The screen manager first: making it builds the root canvas and puts the title up before the others exist.

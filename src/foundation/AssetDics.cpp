@@ -1,8 +1,5 @@
 #include "foundation/AssetDics.h"
 
-#include "foundation/Global.h"
-
-#include "engine/animation/SkeletonData.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/Atlas.h"
 #include "engine/scene/Template.h"
@@ -49,26 +46,4 @@ std::vector<std::string> AssetDics::skeletonsIn(const std::string& folder) {
             out.push_back(folder + entry.path().stem().string());
     std::sort(out.begin(), out.end());
     return out;
-}
-
-void AssetDics::setPrefabDic(const std::vector<std::string>& templates) {
-    for (const std::string& name : templates) {
-        ePrefabs kind = parseEnumOrFail<ePrefabs>(ownName(name), "template " + name);
-        Global::_prefabDic.emplace(kind, name);
-    }
-}
-
-void AssetDics::setSpriteDic(const std::vector<std::string>& sprites) {
-    for (const std::string& name : sprites)
-        Global::_sprDic.emplace(std::string(ownName(name)), wg::Atlases::find(name));
-}
-
-void AssetDics::setSSDataAssetDic(const std::vector<std::string>& skeletons) {
-    for (const std::string& name : skeletons)
-        Global::_SSdDic.emplace(std::string(ownName(name)), &wg::SkeletonData::get(name));
-}
-
-void AssetDics::setSkelBldgAssetDic(const std::vector<std::string>& skeletons) {
-    for (const std::string& name : skeletons)
-        Global::_skelBldgDic.emplace(std::string(ownName(name)), &wg::SkeletonData::get(name));
 }

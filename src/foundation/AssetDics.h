@@ -1,7 +1,7 @@
 #pragma once
-// The asset dictionaries of the static state and how they are filled: each is handed every asset of one folder
-// and keys it by the asset's own name; a name already present keeps its first asset, across folders too.
-// Folders are written with "{0}" for the separator: "prefabs{0}ui{0}".
+// Where the assets of the static state's dictionaries lie: the folders, the names of the assets in each, and an
+// asset's own name, by which the dictionaries (filled by `DBLoader`) key it. Folders are written with "{0}" for
+// the separator: "prefabs{0}ui{0}".
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,10 +23,4 @@ public:
     static std::vector<std::string> templatesIn(const std::string& folder);
     static std::vector<std::string> spritesIn(const std::string& folder);
     static std::vector<std::string> skeletonsIn(const std::string& folder);
-
-    // A template must be named after a kind; one that is not stops, naming it.
-    static void setPrefabDic(const std::vector<std::string>& templates);
-    static void setSpriteDic(const std::vector<std::string>& sprites);
-    static void setSSDataAssetDic(const std::vector<std::string>& skeletons);
-    static void setSkelBldgAssetDic(const std::vector<std::string>& skeletons);
 };

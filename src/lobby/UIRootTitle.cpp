@@ -4,6 +4,7 @@
 #include "foundation/MGScene.h"
 #include "foundation/MGSound.h"
 #include "foundation/UtilCalls.h"
+#include "gamedata/tables/DBLoader.h"
 
 #include "engine/scene/Object.h"
 
@@ -24,5 +25,5 @@ void UIRootTitle::introDone() {
 }
 
 void UIRootTitle::loadGamePrefDic() {
-    AssetDics::setPrefabDic(AssetDics::templatesIn(AssetDics::folder(AssetDics::kGamePrefabFolder, _folderSlash)));
+    DBLoader::setPrefabDic(AssetDics::templatesIn(AssetDics::folder(AssetDics::kGamePrefabFolder, _folderSlash)));
 }

@@ -1,6 +1,7 @@
 // The balance tables: the reader, the lookups, loading the two data sets, and the shipped data's promises.
 #include "engine/TempFolder.h"
 #include "engine/core/Check.h"
+#include "foundation/Global.h"
 #include "gamedata/tables/DBLoader.h"
 #include "gamedata/tables/DataRules.h"
 #include "gamedata/tables/TableColumns.h"
@@ -267,6 +268,19 @@ TEST_F(TableLookups, ABadFileLeavesTheTablesAsTheyWere) {
 TEST(TableLookupsSplit, SplitsAtEveryDelimiter) {
     EXPECT_EQ(DBLoader::SplitString("a,b;;c", ",;"), (std::vector<std::string>{"a", "b", "", "c"}));
     EXPECT_EQ(DBLoader::SplitString("", ","), (std::vector<std::string>{""}));
+}
+
+// The first template of a kind wins, also across folders and calls; a template named after no kind stops.
+TEST(AssetDictionaries, FirstTemplateOfAKindWinsAndABadNameStops) {
+    std::map<ePrefabs, std::string> kept = Global::_prefabDic;
+    Global::_prefabDic.clear();
+    DBLoader::setPrefabDic({"prefabs/ui/UIRootLobby", "prefabs/ui/more/UIRootLobby"});
+    DBLoader::setPrefabDic({"prefabs/game/UIRootLobby", "prefabs/game/Paladin"});
+    EXPECT_EQ(Global::_prefabDic.at(ePrefabs::UIRootLobby), "prefabs/ui/UIRootLobby");
+    EXPECT_EQ(Global::_prefabDic.at(ePrefabs::Paladin), "prefabs/game/Paladin");
+    EXPECT_THAT(failureOf([] { DBLoader::setPrefabDic({"prefabs/ui/NoSuchKind"}); }),
+                HasSubstr("template prefabs/ui/NoSuchKind: \"NoSuchKind\" is no ePrefabs value"));
+    Global::_prefabDic = kept;
 }
 
 TEST(AutoWaveRows, JoinAtTheirStartAndRecurEveryTerm) {

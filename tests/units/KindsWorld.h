@@ -92,7 +92,7 @@ private:
         DBLoader::Load("relic", content() / "data");
         Templates::loadFolder(content() / "templates");
         Global::_prefabDic.clear();
-        AssetDics::setPrefabDic(AssetDics::templatesIn("prefabs/game/"));
+        DBLoader::setPrefabDic(AssetDics::templatesIn("prefabs/game/"));
         // Every town row at level 0, so that no stat lookup records a missing row (which would rebuild troops).
         UserTownData::_upgradeData.clear();
         for (const BldgDt& row : DBLoader::bldgDts()) UserTownData::_upgradeData[row.IndexName] = 0;

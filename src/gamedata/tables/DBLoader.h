@@ -6,7 +6,8 @@
 // A data set is a folder with one TSV file per row kind (`<folder>/<set>/StageDt.tsv`); the champion rows fill
 // tables 6 and 20 alike. `Init` makes the lists anew (lists and rows handed out earlier keep their old rows);
 // `Load` appends a set. Rows found by a lookup are `RowRef`s that keep their table alive; the whole-list reads
-// return references that are valid until the next `Init`.
+// return references that are valid until the next `Init`. Beside the tables it fills the asset dictionaries of
+// `Global` (templates, sprites, skeletons), which live for the whole run.
 #include "gamedata/tables/Difficulty.h"
 #include "gamedata/tables/Records.h"
 
@@ -108,6 +109,14 @@ public:
     static RowRef<ShopDt> GetShopData(std::string_view name);
     static RowRef<BldgDt> GetBldgData(std::string_view indexName);
     static RowRef<BldgDt> GetBldgData(int bldgNo);
+
+    // The asset dictionaries of `Global`, each given every asset of one folder (names with their folders) and
+    // keyed by the asset's own name; the first asset of a name wins, across calls too. A template must be named
+    // after a kind; one that is not stops, naming it.
+    static void setPrefabDic(const std::vector<std::string>& files);
+    static void setSpriteDic(const std::vector<std::string>& files);
+    static void setSSDataAssetDic(const std::vector<std::string>& files);
+    static void setSkelBldgAssetDic(const std::vector<std::string>& files);
 
     // Splits `str` at every character that occurs in `delimStr`; empty pieces are kept.
     static std::vector<std::string> SplitString(std::string_view str, std::string_view delimStr);
