@@ -20,12 +20,7 @@
 namespace {
 
 struct AppPauseTest : GameAppTest {
-    AppPauseTest() {
-        startApp(1);
-        EXPECT_TRUE(until([] { return GameSceneClass::_gLobbyUiRoot && GameSceneClass::_gMGGame; }, 30));
-        if (wg::Object* gift = GameSceneClass::_gLobbyUiRoot->firstRewardPopupObj.get()) gift->setActive(false);
-        frames(0.5);
-    }
+    AppPauseTest() { startInLobby(1); }
     MGGame& game() { return *GameSceneClass::_gMGGame; }
 };
 
