@@ -8,6 +8,7 @@
 #include "battle/MGTeam.h"
 #include "battle/MGWave.h"
 #include "battle/MatchRewards.h"
+#include "battle/WaveAdRules.h"
 #include "battle/ui/MGBg.h"
 #include "battle/ui/UIEtcBuffBar.h"
 #include "battle/ui/UIRootGame.h"
@@ -27,6 +28,7 @@
 #include "gamedata/wallet/CurrencyChange.h"
 #include "lobby/UIRootTopBar.h"
 #include "lobby/stages/StageRules.h"
+#include "services/AdNetworkManager.h"
 #include "services/AdsManager.h"
 #include "units/castle/CONBoss.h"
 #include "units/core/CONCharacter.h"
@@ -285,18 +287,27 @@ void MGStage::nextAutoWave(wg::Component& background) {
     if (MGGame* match = game(); match && match->_gHeroManager) match->_gHeroManager->setHerosToBase(eTeam::Team1);
     Util::CallStopAllCoroutine(background);
     _bAutoInstOn = false;
-    // The server's rules for interstitials between waves never reach this build: their dictionary stays empty.
-    if (DBLoader::gameVersion().BuildType == kTestBuild) _bAutoInstOn = askInterstitial();
+    if (DBLoader::gameVersion().BuildType == kTestBuild)
+        _bAutoInstOn = askInterstitial({});
+    else
+        // The server's rules, when it sent any; each advertisement they call for is tried until one shows.
+        for (const std::string& timing :
+             WaveAdRules::afterWonWave(Global::_intstConditionDic, UserData::_myAutoBalData.winCount,
+                                       UserData::_intstiData._waveMultipleClearCnt))
+            _bAutoInstOn = _bAutoInstOn || askInterstitial(timing);
     if (!_bAutoInstOn) startWave();
 }
 
-// Asks the advertising service for an interstitial: true when it took one to show. The service empties its
-// loaded slot for a showing, so one still loaded afterwards was refused (too soon after the last one, or
-// advertisements removed), and the wave need not wait for it.
-bool MGStage::askInterstitial() {
+// Asks the advertising service for an interstitial (held back by the server's timing, when one is given): true
+// when it took one to show. The service empties its loaded slot for a showing, so one still loaded afterwards was
+// refused (too soon after the last one, or advertisements removed), and the wave need not wait for it.
+bool MGStage::askInterstitial(const std::optional<std::string>& serverTiming) {
     AdsManager* ads = AdsManager::instance();
     if (!ads || !ads->isInterstalAdsReady()) return false;
-    ads->ShowInterstitialAds();
+    if (serverTiming)
+        AdNetworkManager::instance().ShowInterstitialAdByFixedTime(*serverTiming);
+    else
+        ads->ShowInterstitialAds();
     if (ads->isInterstalAdsReady()) return false;
     _interstitialAskTime = wg::Time::unscaledTime();
     _interstitialShowing = false;

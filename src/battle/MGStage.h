@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace wg {
@@ -149,7 +150,7 @@ private:
     void payReward(eTeam dTeam);
     void addStageWin();
     void nextAutoWave(wg::Component& background);
-    bool askInterstitial();
+    bool askInterstitial(const std::optional<std::string>& serverTiming);
     void startWaitingWave();
     double _interstitialAskTime = 0; // real time when the accepted advertisement was asked for
     bool _interstitialShowing = false;

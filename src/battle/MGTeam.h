@@ -63,7 +63,7 @@ public:
 
     // Every unit of the side drops to 0 HP; its own state machine then dies.
     void killDefeatedTeam(eTeam team);
-    // Parks every monster, troop, tower and hero of the side.
+    // Parks every monster, champion, troop and tower of the side; heroes stay.
     void removeMinions(eTeam team);
 
     // Re-apply the lobby's changes to the player's side.

@@ -45,12 +45,7 @@ constexpr float kSturdyCastle = 1e7f;
 constexpr float kWalkedInATenth = 0.5f; // world units a champion may cover in its first tenth of a second
 
 struct ChampionMatchTest : GameAppTest {
-    ChampionMatchTest() {
-        startApp(3);
-        EXPECT_TRUE(until([] { return GameSceneClass::_gLobbyUiRoot && GameSceneClass::_gMGGame; }, 30));
-        if (wg::Object* gift = GameSceneClass::_gLobbyUiRoot->firstRewardPopupObj.get()) gift->setActive(false);
-        frames(0.5);
-    }
+    ChampionMatchTest() { startInLobby(3); }
     ~ChampionMatchTest() override {
         app.reset();
         UserData::_selectChampData.reset();

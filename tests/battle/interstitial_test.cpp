@@ -1,11 +1,13 @@
-// Between automatic waves an interstitial may be due. One that shows holds the next wave until the game comes
-// back from it, which starts exactly one wave; one that the advertising service does not show lets the wave
-// start at once.
+// Between automatic waves an interstitial may be due: always in a test build, by the server's rules elsewhere.
+// One that shows holds the next wave until the game comes back from it, which starts exactly one wave; one that
+// the advertising service does not show lets the wave start at once.
 #include "battle/MGStage.h"
+#include "battle/WaveAdRules.h"
 
 #include "battle/BattleFixture.h"
 #include "services/AdsManager.h"
 #include "services/HouseAdProvider.h"
+#include "services/ServerRecords.h"
 #include "services/services_fixture.h"
 
 #include "engine/scene/Object.h"
@@ -33,8 +35,8 @@ struct InterstitialTest : services_test::ServicesTest {
     AdsManager* ads = nullptr;
     Background* background = nullptr;
 
-    InterstitialTest() {
-        loadBattleTables("TEST");
+    explicit InterstitialTest(const std::string& buildType = "TEST") {
+        loadBattleTables(buildType);
         freshPlayer();
         UserData::_autoBattleOnOff = 1;
         auto provider = std::make_unique<HouseAdProvider>(HouseAdProvider::Options{});
@@ -45,7 +47,10 @@ struct InterstitialTest : services_test::ServicesTest {
         ads = &world.createObject("AdsManager").addComponent<AdsManager>();
         runUntil([&] { return ads->isInterstalAdsReady(); }, 2.0f);
     }
-    ~InterstitialTest() override { leaveNoMatch(); }
+    ~InterstitialTest() override {
+        leaveNoMatch();
+        Global::_intstConditionDic.clear();
+    }
 
     // A won automatic wave whose outcome was applied; the background then takes the decision.
     void wonAWave() {
@@ -78,6 +83,55 @@ TEST_F(InterstitialTest, AnInterstitialTheServiceDoesNotShowLetsTheWaveStartAtOn
     EXPECT_FALSE(stage._bAutoInstOn);
     EXPECT_TRUE(Global::_bDuringStage);
     EXPECT_EQ(UserStageData::_mapName, "BgStage001");
+}
+
+std::shared_ptr<const CHECK_AUTH_INTERSTITIAL> rule(const char* target, const char* count, const char* timing) {
+    auto made = std::make_shared<CHECK_AUTH_INTERSTITIAL>();
+    made->is_target = target;
+    made->ad_info.condition_value = count;
+    made->ad_info.timing_value = timing;
+    return made;
+}
+
+TEST(WaveAdRules, TheServersRulesCountWinsAndClearedWaves) {
+    struct Case {
+        const char* name;
+        WaveAdRules::Rules rules;
+        std::int32_t wins, cleared;
+        std::vector<std::string> due;
+        std::int32_t winsAfter, clearedAfter;
+    };
+    const std::vector<Case> cases{
+        {"no rule", {}, 3, 1, {}, 3, 1},
+        {"three wins in a row", {{"2", rule("Y", "3", "10")}}, 3, 0, {"10"}, 0, 0},
+        {"two wins of three", {{"2", rule("Y", "3", "10")}}, 2, 0, {}, 2, 0},
+        {"not aimed here", {{"2", rule("N", "3", "10")}, {"3", rule("N", "1", "5")}}, 3, 0, {}, 3, 0},
+        {"every second wave", {{"3", rule("Y", "2", "5")}}, 0, 1, {"5"}, 0, 0},
+        {"first of two waves", {{"3", rule("Y", "2", "5")}}, 0, 0, {}, 0, 1},
+        {"both at once", {{"2", rule("Y", "1", "10")}, {"3", rule("Y", "1", "5")}}, 1, 0, {"10", "5"}, 0, 0},
+        {"every 0 waves", {{"3", rule("Y", "0", "5")}}, 0, 0, {}, 0, 1},
+        {"not a number", {{"2", rule("Y", "", "10")}, {"3", rule("Y", "two", "5")}}, 0, 1, {}, 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::int32_t wins = c.wins, cleared = c.cleared;
+        EXPECT_EQ(WaveAdRules::afterWonWave(c.rules, wins, cleared), c.due);
+        EXPECT_EQ(wins, c.winsAfter);
+        EXPECT_EQ(cleared, c.clearedAfter);
+    }
+}
+
+// Outside a test build, a won wave with no rule from the server lets the next wave start at once.
+struct LiveBuildInterstitialTest : InterstitialTest {
+    LiveBuildInterstitialTest() : InterstitialTest("LIVE") {}
+};
+
+TEST_F(LiveBuildInterstitialTest, WithoutAServerRuleTheNextWaveStartsAtOnce) {
+    ASSERT_TRUE(ads->isInterstalAdsReady());
+    wonAWave();
+    EXPECT_FALSE(stage._bAutoInstOn);
+    EXPECT_TRUE(Global::_bDuringStage);
+    EXPECT_TRUE(ads->isInterstalAdsReady()) << "no advertisement was asked for";
 }
 
 } // namespace

@@ -3,11 +3,14 @@
 // would: each test gets its own save folder, and the process-wide switches the boot sets are put back after it.
 #include "app/Game.h"
 #include "app/UIGameAwake.h"
+#include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
 #include "gamedata/player/PlayerPrefEx.h"
+#include "lobby/UIRootLobby.h"
 
 #include "engine/TempFolder.h"
 #include "engine/platform/App.h"
+#include "engine/scene/Object.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +42,15 @@ struct GameAppTest : ::testing::Test {
         options.language = "en";
         options.firstScene = game::kFirstScene;
         app = std::make_unique<wg::App>(std::move(options));
+    }
+    // The game started and arrived at the lobby with its match manager, the new player's gift put aside (it
+    // covers the lobby).
+    void startInLobby(std::uint64_t seed) {
+        startApp(seed);
+        EXPECT_TRUE(until([] { return GameSceneClass::_gLobbyUiRoot && GameSceneClass::_gMGGame; }, 30));
+        if (UIRootLobby* lobby = GameSceneClass::_gLobbyUiRoot.get())
+            if (wg::Object* gift = lobby->firstRewardPopupObj.get()) gift->setActive(false);
+        frames(0.5);
     }
     ~GameAppTest() override {
         app.reset();
