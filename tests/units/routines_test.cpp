@@ -80,6 +80,24 @@ TEST_F(RoutinesTest, AParkedTargetIsDropped) {
     EXPECT_EQ(troop.target(), nullptr);
 }
 
+// The watch reads the unit's target afresh: a target that the wide search put in place after the first find is
+// dropped when it dies, so that the unit does not keep swinging at a body.
+TEST_F(RoutinesTest, TheWatchFollowsATargetOfTheWideSearch) {
+    CONCharacter& troop = spawn(ePrefabs::MinionHumanSword, eTeam::Team1, {0, 1, 0});
+    CONCharacter& far = spawn(ePrefabs::SlimeGreen, eTeam::Team2, {30, 1, 0});
+    troop._detectRange = 50;
+    troop.findSingleTargetFn();
+    ASSERT_EQ(troop.target(), &far);
+    CONCharacter& near = spawn(ePrefabs::SlimeGreen, eTeam::Team2, {3, 1, 0});
+    troop.searchLRTarget(); // five attack ranges: only the near one
+    ASSERT_EQ(troop.target(), &near);
+    frames(1);
+    EXPECT_EQ(troop.target(), &near); // alive and in range: kept
+    near._myStatus = S::DeathAway;
+    frames(1);
+    EXPECT_EQ(troop.target(), nullptr);
+}
+
 // After its attack a player's melee unit waits: near its target it attacks again, far from it it turns to it,
 // without one it walks towards the castle while the castle is attacked and away from it otherwise.
 TEST_F(RoutinesTest, APlayersMeleeUnitDecidesInWait) {

@@ -195,10 +195,9 @@ protected:
 private:
     wg::Routine stateRoutine(eCharacterStatus status);
     wg::Routine searchRoutine();
-    static wg::Routine watchTarget(wg::Weak<CONCharacter> self, wg::Weak<CONCharacter> target);
+    static wg::Routine watchTarget(wg::Weak<CONCharacter> self);
     void bindSkeletonEvents();
     bool isTargetDead(const CONCharacter& target) const;
 
-    wg::Weak<CONCharacter> _watchedTarget; // the target of the latest watch, which runs as `_watchId`
-    wg::RoutineScheduler::Id _watchId = 0;
+    wg::RoutineScheduler::Id _watchId = 0; // the watch of the target, while one runs
 };

@@ -277,13 +277,10 @@ void CONCharacter::findSingleTargetFn() {
     CONEntity* found = team->findSingleTargetNear(_myOppoTeam, _detectRange, getCenter(), _attackType);
     if (!found) return;
     setTarget(found);
-    CONCharacter* watched = _myTargetChar.get();
-    if (!watched) return;
-    // A searcher that keeps searching finds the same target again and again; one watch of it is enough.
+    if (!_myTargetChar) return;
+    // The watch follows whatever target the unit holds, so one running watch serves every later find.
     wg::RoutineScheduler& shared = world().scheduler();
-    if (_watchedTarget.get() == watched && shared.isRunning(_watchId)) return;
-    _watchedTarget = watched;
-    _watchId = shared.start(watchTarget(this, watched));
+    if (!shared.isRunning(_watchId)) _watchId = shared.start(watchTarget(this));
 }
 
 bool CONCharacter::isTargetDead(const CONCharacter& target) const {
@@ -291,13 +288,15 @@ bool CONCharacter::isTargetDead(const CONCharacter& target) const {
     return s == S::Death || s == S::DeathAway;
 }
 
-// Runs on the shared scheduler, not on the unit: it outlives a parking, and ends once the target is emptied.
-// A parked target counts as lost, since its body waits off the field where it could still seem in range.
-wg::Routine CONCharacter::watchTarget(wg::Weak<CONCharacter> self, wg::Weak<CONCharacter> watched) {
+// Runs on the shared scheduler, not on the unit: it outlives a parking, and ends once the target is emptied. It
+// reads the unit's target afresh each frame, so a target that the wide search put in place is dropped as well
+// when it dies or walks out of range. A parked target counts as lost, since its body waits off the field where
+// it could still seem in range.
+wg::Routine CONCharacter::watchTarget(wg::Weak<CONCharacter> self) {
     while (true) {
         CONCharacter* me = self.get();
-        CONCharacter* target = watched.get();
-        if (!me || !target || me->targetChar() != target) co_return; // gone, or a newer watch has it
+        CONCharacter* target = me ? me->targetChar() : nullptr;
+        if (!target) co_return;
         bool lost = me->isTargetDead(*target) || !target->isActive() ||
                     std::abs(me->getCenter().x - target->getCenter().x) >= me->_detectRange;
         if (lost) {
