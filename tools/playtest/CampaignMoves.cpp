@@ -287,6 +287,9 @@ bool openChests(CampaignPlayer& player, const char*) {
     return false;
 }
 
+// The stamina the top bar shows.
+long staminaLeft(CampaignPlayer& player) { return std::atol(player.textOf("UISubTopBars/Stamina/Count").c_str()); }
+
 // Once a visit, while the stamina pays for it, the player opens the map and starts the stage after the last it
 // won; a stage not open yet, or one it cannot start, sends it back from the map.
 bool playStage(CampaignPlayer& player, const char*) {
@@ -310,12 +313,32 @@ bool playStage(CampaignPlayer& player, const char*) {
         memory.stageTried = true;
         return tapEnding(player, "StageMap/Header/Close");
     }
-    std::string stamina = player.textOf("UISubTopBars/Stamina/Count");
-    if (std::atol(stamina.c_str()) < kStageStamina || player.seen("Controls/Map/Lock")) {
+    if (staminaLeft(player) < kStageStamina || player.seen("Controls/Map/Lock")) {
         memory.stageTried = true;
         return false;
     }
     return tapEnding(player, "Controls/Map");
+}
+
+// Once the champion is open the player looks in on the first one, once a visit, until it is won.
+bool openChampion(CampaignPlayer& player, const char* name) {
+    CampaignMemory& memory = player.memory();
+    if (memory.championTried || memory.championsWon > 0 || player.seen(std::string(name) + "/Lock")) return false;
+    memory.championTried = true;
+    return tapEnding(player, name);
+}
+
+// The champion's panel, opened by the player: it starts the fight when the stamina pays for it and otherwise
+// leaves it for a later visit.
+bool startChampion(CampaignPlayer& player, const char* panel) {
+    CampaignMemory& memory = player.memory();
+    if (!memory.championTried || memory.championStarted || player.reachable(panel).empty()) return false;
+    std::string cost = player.textOf(std::string(panel) + "Body/Info/Battle/Cost/Text");
+    std::size_t digits = cost.find_first_of("0123456789");
+    long asked = digits == std::string::npos ? 0 : std::atol(cost.c_str() + digits);
+    if (asked > staminaLeft(player)) return false; // the panel is closed like any other
+    memory.championStarted = tapEnding(player, (std::string(panel) + "Body/Info/Battle").c_str());
+    return memory.championStarted;
 }
 
 bool enterTown(CampaignPlayer& player, const char* name) {
@@ -344,6 +367,7 @@ constexpr CampaignMove kMoves[] = {
     {"closes an item's card", nullptr, false, true, tapEnding, "UIItemInfoPopup/Panel/Body/Close"},
     // The rest waits while a tutorial leads, so that nothing pulls the screen away from under its hands.
     {"takes the plain return", nullptr, false, false, tapEnding, "ReturnPopup/Panel/Body/Plain/Return"},
+    {"fights the champion", nullptr, true, false, startChampion, "UIBossPopup/Panel/"},
     {"closes any other popup", nullptr, false, false, tapEnding, "Popup/Panel/Body/Close"},
     {"picks up a stone", "UIRootGame", false, false, tapWorld, "WpObj/Sprite"},
     {"summons heroes and uses their skills", "UIRootGame/Tray", false, false, pressHeroes, "Tray/Heroes/"},
@@ -354,6 +378,7 @@ constexpr CampaignMove kMoves[] = {
     {"opens chests", "UIRootLobby/Controls/Battle", false, false, openChests, nullptr},
     {"puts new pieces on", "UIRootLobby/Controls/Battle", false, false, equipItems, nullptr},
     {"combines like jewels", "UIRootLobby/Controls/Battle", false, false, combineJewels, nullptr},
+    {"looks in on the champion", "UIRootLobby/Controls/Battle", true, false, openChampion, "Controls/Champion"},
     {"plays the next stage of the map", "UIRootLobby/Controls/Battle", true, false, playStage, nullptr},
     {"goes to the town", "UIRootLobby/Controls/Battle", true, false, enterTown, "UIRootTownSub/Town"},
     {"returns", "UIRootLobby/Controls/Battle", false, false, returnWhenStuck, "Controls/Return"},

@@ -52,6 +52,9 @@ struct CampaignMemory {
     bool stageCellTapped = false; // and tapped that stage on the map
     int stagesWon = 0;            // stages of the map won, from the first on
     int stageStarted = 0;         // the stage whose start was tapped last, until its match begins
+    bool championTried = false;   // this visit looked in on the champion
+    bool championStarted = false; // and started the fight, until its match begins
+    int championsWon = 0;         // champion fights won
     double lastProgress = 0;      // play time of the last wave won
 };
 
@@ -99,10 +102,11 @@ private:
     bool _lastLost = false;
     double _matchStart = 0, _matchEnd = 0;
     long _matchWave = 0;
-    long _startWave = 0;   // as the wave bar showed it when the match began
-    int _boughtBefore = 0; // purchases in the lobby before the match
-    int _stage = 0;        // the map's stage this match plays, or 0 for the castle's next wave
-    std::string _castleHp; // as last seen in the match: the result panel hides the bar
+    long _startWave = 0;    // as the wave bar showed it when the match began
+    int _boughtBefore = 0;  // purchases in the lobby before the match
+    int _stage = 0;         // the map's stage this match plays, or 0 for the castle's next wave
+    bool _champion = false; // this match fights the champion
+    std::string _castleHp;  // as last seen in the match: the result panel hides the bar
     struct Door {
         const char* what;
         const char* control; // shows a Lock beneath it while closed
