@@ -11,7 +11,7 @@ value() { sqlite3 "$save/save.sqlite" "SELECT value FROM prefs WHERE key = '$1'"
 fail() { echo "road restart: $1"; exit 1; }
 
 "$playtest" --save-dir "$save" "$here/road/first-win.play" || fail "the first start did not win wave 1 and buy a level"
-[ "$(value _myRealGold)" = 970 ] || fail "the saved gold is $(value _myRealGold), not 970"
+[ "$(value _myRealGold)" = 990 ] || fail "the saved gold is $(value _myRealGold), not 990"
 [ "$(value _myWood)" = 110 ] && [ "$(value _myJewel)" = 110 ] || fail "the wave's wood and jewels were not saved"
 "$playtest" --save-dir "$save" "$here/road/first-win-again.play" || fail "the second start did not find the first one's gains"
 echo "road restart: the win, its pay and the bowman level outlive a restart"

@@ -10,7 +10,7 @@ import sys
 WIDTH, HEIGHT = 760, 420
 LEFT, RIGHT, TOP, BOTTOM = 60, 170, 30, 50
 COLOURS = ["#d9480f", "#1c7ed6", "#2b8a3e", "#ae3ec9", "#f08c00"]
-ROW = re.compile(r"^\s*(\d+)\s+(\d+):(\d\d):(\d\d)\s+\d+s\s+(\d+)\s+(won|lost)\b")
+ROW = re.compile(r"^\s*(\d+)\s+(\d+):(\d\d):(\d\d)\s+\d+s\s+(\d+)\s+(?:S\d+:)?(won|lost)\b")
 
 
 def read_rows(path):

@@ -11,7 +11,7 @@ with a + when it then went higher.
 import re
 import sys
 
-ROW = re.compile(r"^\s*(\d+)\s+(\d+):(\d\d):(\d\d)\s+(\d+)s\s+(\d+)\s+(won|lost)\s+\S+\s+\S+\s+(\d+)")
+ROW = re.compile(r"^\s*(\d+)\s+(\d+):(\d\d):(\d\d)\s+(\d+)s\s+(\d+)\s+(?:S\d+:)?(won|lost)\s+\S+\s+\S+\s+(\d+)")
 DOOR = re.compile(r"^(\w+) opened at (\d+):(\d\d):(\d\d)")
 
 

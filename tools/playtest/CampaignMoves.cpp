@@ -3,6 +3,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "playtest/CampaignItems.h"
 #include "playtest/CampaignPlayer.h"
 #include "playtest/Runner.h"
 
@@ -23,6 +24,8 @@ constexpr double kWatchStepSeconds = 0.1;
 constexpr int kDragTries = 30; // drags that miss before the player takes the way round
 constexpr std::size_t kTownSlots = 8;
 constexpr int kChestTapsPerVisit = 5; // as many chests as a full ring of keys opens
+constexpr int kStagesPlayed = 10;     // the map's stages the campaign wins on its way
+constexpr long kStageStamina = 5;     // what a stage's start costs
 constexpr int kJoinsPerVisit = 3;     // new cards a visit sets in place, so a card that will not join is left alone
 
 // The overlays of the tutorials, while they lead.
@@ -284,6 +287,60 @@ bool openChests(CampaignPlayer& player, const char*) {
     return false;
 }
 
+// The stamina the top bar shows.
+long staminaLeft(CampaignPlayer& player) { return std::atol(player.textOf("UISubTopBars/Stamina/Count").c_str()); }
+
+// Once a visit, while the stamina pays for it, the player opens the map and starts the stage after the last it
+// won; a stage not open yet, or one it cannot start, sends it back from the map.
+bool playStage(CampaignPlayer& player, const char*) {
+    CampaignMemory& memory = player.memory();
+    // The first battle is the one the game leads a new player into.
+    if (memory.stageTried || memory.stagesWon >= kStagesPlayed || memory.matches == 0) return false;
+    if (player.seen("StageMap/Detail/Panel/Body/Start")) {
+        memory.stageTried = true;
+        if (tapEnding(player, "StageMap/Detail/Panel/Body/Start")) {
+            memory.stageStarted = memory.stagesWon + 1;
+            return true;
+        }
+        return tapEnding(player, "StageMap/Detail/Panel/Body/Close");
+    }
+    if (player.seen("UIRootLobby/StageMap/Header/Close")) {
+        std::string cell = "Cells/S" + std::to_string(memory.stagesWon + 1);
+        if (!memory.stageCellTapped) {
+            memory.stageCellTapped = true;
+            if (tapEnding(player, cell.c_str())) return true;
+        }
+        memory.stageTried = true;
+        return tapEnding(player, "StageMap/Header/Close");
+    }
+    if (staminaLeft(player) < kStageStamina || player.seen("Controls/Map/Lock")) {
+        memory.stageTried = true;
+        return false;
+    }
+    return tapEnding(player, "Controls/Map");
+}
+
+// Once the champion is open the player looks in on the first one, once a visit, until it is won.
+bool openChampion(CampaignPlayer& player, const char* name) {
+    CampaignMemory& memory = player.memory();
+    if (memory.championTried || memory.championsWon > 0 || player.seen(std::string(name) + "/Lock")) return false;
+    memory.championTried = true;
+    return tapEnding(player, name);
+}
+
+// The champion's panel, opened by the player: it starts the fight when the stamina pays for it and otherwise
+// leaves it for a later visit.
+bool startChampion(CampaignPlayer& player, const char* panel) {
+    CampaignMemory& memory = player.memory();
+    if (!memory.championTried || memory.championStarted || player.reachable(panel).empty()) return false;
+    std::string cost = player.textOf(std::string(panel) + "Body/Info/Battle/Cost/Text");
+    std::size_t digits = cost.find_first_of("0123456789");
+    long asked = digits == std::string::npos ? 0 : std::atol(cost.c_str() + digits);
+    if (asked > staminaLeft(player)) return false; // the panel is closed like any other
+    memory.championStarted = tapEnding(player, (std::string(panel) + "Body/Info/Battle").c_str());
+    return memory.championStarted;
+}
+
 bool enterTown(CampaignPlayer& player, const char* name) {
     CampaignMemory& memory = player.memory();
     if (memory.townVisited || player.seen("UIRootTownSub/Town/Lock")) return false;
@@ -310,6 +367,7 @@ constexpr CampaignMove kMoves[] = {
     {"closes an item's card", nullptr, false, true, tapEnding, "UIItemInfoPopup/Panel/Body/Close"},
     // The rest waits while a tutorial leads, so that nothing pulls the screen away from under its hands.
     {"takes the plain return", nullptr, false, false, tapEnding, "ReturnPopup/Panel/Body/Plain/Return"},
+    {"fights the champion", nullptr, true, false, startChampion, "UIBossPopup/Panel/"},
     {"closes any other popup", nullptr, false, false, tapEnding, "Popup/Panel/Body/Close"},
     {"picks up a stone", "UIRootGame", false, false, tapWorld, "WpObj/Sprite"},
     {"summons heroes and uses their skills", "UIRootGame/Tray", false, false, pressHeroes, "Tray/Heroes/"},
@@ -318,6 +376,10 @@ constexpr CampaignMove kMoves[] = {
     {"builds a tower and sets new cards in place", "UIRootLobby/Controls/Battle", true, false, buildTower, nullptr},
     {"shops in the lobby", "UIRootLobby/Controls/Battle", true, false, shop, nullptr},
     {"opens chests", "UIRootLobby/Controls/Battle", false, false, openChests, nullptr},
+    {"puts new pieces on", "UIRootLobby/Controls/Battle", false, false, equipItems, nullptr},
+    {"combines like jewels", "UIRootLobby/Controls/Battle", false, false, combineJewels, nullptr},
+    {"looks in on the champion", "UIRootLobby/Controls/Battle", true, false, openChampion, "Controls/Champion"},
+    {"plays the next stage of the map", "UIRootLobby/Controls/Battle", true, false, playStage, nullptr},
     {"goes to the town", "UIRootLobby/Controls/Battle", true, false, enterTown, "UIRootTownSub/Town"},
     {"returns", "UIRootLobby/Controls/Battle", false, false, returnWhenStuck, "Controls/Return"},
     {"starts the next battle", "UIRootLobby/Controls/Battle", false, false, tapEnding, "Controls/Battle"},

@@ -98,6 +98,13 @@ void CampaignPlayer::watchMatch() {
         _memory.chestTaps = 0;
         _memory.chestPageOpened = false;
         _memory.joins = 0;
+        _memory.equipPageOpened = false;
+        _memory.itemDrags = 0;
+        _memory.jewelPageOpened = false;
+        _memory.jewelDrags = 0;
+        _memory.stageTried = false;
+        _memory.stageCellTapped = false;
+        _memory.championTried = false;
     }
 }
 
@@ -107,6 +114,9 @@ void CampaignPlayer::startMatch() {
     _matchStart = _runner.playedSeconds();
     _castleHp.clear();
     _boughtBefore = std::exchange(_memory.purchases, 0);
+    _stage = std::exchange(_memory.stageStarted, 0);
+    _champion = std::exchange(_memory.championStarted, false);
+    _startWave = firstNumber(textOf(kWaveLabel));
 }
 
 // The result names the wave to play next: the one lost, or the one after the last won.
@@ -117,6 +127,24 @@ void CampaignPlayer::endMatch() {
     long next = firstNumber(textOf(kNextWave));
     _lastLost = textOf(kResultTitle) != kVictory;
     _matchWave = _lastLost ? next : next - 1;
+    // The champion is fought apart from the waves, and its loss is no reason for a return either.
+    if (_champion) {
+        _matchWave = _startWave;
+        if (!_lastLost) ++_memory.championsWon;
+        return;
+    }
+    // A stage of the map fights the castle's wave but names no next wave; its win counts for the wave, but
+    // its loss is no reason for a return.
+    if (_stage > 0) {
+        _matchWave = _startWave;
+        if (_lastLost) return;
+        _memory.stagesWon = std::max(_memory.stagesWon, _stage);
+        if (_matchWave > _memory.bestWave) {
+            _memory.bestWave = static_cast<int>(_matchWave);
+            _memory.lastProgress = _matchEnd;
+        }
+        return;
+    }
     if (_lastLost) {
         ++_memory.lossesInARow;
         return;
@@ -128,10 +156,14 @@ void CampaignPlayer::endMatch() {
     }
 }
 
+// A stage's row names the stage with its outcome ("S3:won"), and a champion fight's names the fight ("C1:won"),
+// so that they stand apart from the waves' rows.
 void CampaignPlayer::writeRow() {
+    std::string outcome = _lastLost ? "lost" : "won";
+    if (_stage > 0) outcome = fmt::format("S{}:{}", _stage, outcome);
+    if (_champion) outcome = fmt::format("C{}:{}", _memory.championsWon + (_lastLost ? 1 : 0), outcome);
     _out << fmt::format("{:>5} {:>9} {:>5.0f}s {:>5} {:>8} {:>7} {:>9} {:>6}\n", _memory.matches, clock(_matchEnd),
-                        _matchEnd - _matchStart, _matchWave, _lastLost ? "lost" : "won", _castleHp, wallet("Gold"),
-                        _boughtBefore);
+                        _matchEnd - _matchStart, _matchWave, outcome, _castleHp, wallet("Gold"), _boughtBefore);
     _out.flush();
 }
 

@@ -44,6 +44,17 @@ struct CampaignMemory {
     bool chestPageOpened = false; // this visit turned the item board to its chests
     bool placing = false;         // a card was told to join and shows where it may go
     int joins = 0;                // cards told to join this visit
+    bool equipPageOpened = false; // this visit turned the item board to its pieces
+    int itemDrags = 0;            // pieces dragged towards a place this visit
+    bool jewelPageOpened = false; // this visit turned the item board to its jewels
+    int jewelDrags = 0;           // jewels laid on their twins this visit
+    bool stageTried = false;      // this visit looked at the map for the next stage
+    bool stageCellTapped = false; // and tapped that stage on the map
+    int stagesWon = 0;            // stages of the map won, from the first on
+    int stageStarted = 0;         // the stage whose start was tapped last, until its match begins
+    bool championTried = false;   // this visit looked in on the champion
+    bool championStarted = false; // and started the fight, until its match begins
+    int championsWon = 0;         // champion fights won
     double lastProgress = 0;      // play time of the last wave won
 };
 
@@ -91,8 +102,11 @@ private:
     bool _lastLost = false;
     double _matchStart = 0, _matchEnd = 0;
     long _matchWave = 0;
-    int _boughtBefore = 0; // purchases in the lobby before the match
-    std::string _castleHp; // as last seen in the match: the result panel hides the bar
+    long _startWave = 0;    // as the wave bar showed it when the match began
+    int _boughtBefore = 0;  // purchases in the lobby before the match
+    int _stage = 0;         // the map's stage this match plays, or 0 for the castle's next wave
+    bool _champion = false; // this match fights the champion
+    std::string _castleHp;  // as last seen in the match: the result panel hides the bar
     struct Door {
         const char* what;
         const char* control; // shows a Lock beneath it while closed
