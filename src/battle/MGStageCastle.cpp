@@ -63,7 +63,10 @@ CONCharacter* create(ePrefabs kind) {
     return team ? team->createTeamCharacter(kind, eTeam::Team1) : nullptr;
 }
 
-CONCharacter* asCharacter(const wg::Weak<CONEntity>& slot) { return dynamic_cast<CONCharacter*>(slot.get()); }
+CONCharacter* asCharacter(const wg::Weak<CONEntity>& slot) {
+    CONEntity* e = slot.get();
+    return e ? e->character() : nullptr;
+}
 
 const MinionData& troop(ePrefabs kind) {
     static const MinionData kNone;

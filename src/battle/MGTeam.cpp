@@ -34,7 +34,7 @@ bool isSideUnit(const CONEntity& e) {
     return kind >= kFirstSideUnit && kind <= kLastSideUnit;
 }
 
-CONCharacter* asCharacter(CONEntity* e) { return e ? dynamic_cast<CONCharacter*>(e) : nullptr; }
+CONCharacter* asCharacter(CONEntity* e) { return e ? e->character() : nullptr; }
 
 bool isDead(CONEntity& e) {
     CONCharacter* c = asCharacter(&e);
@@ -123,23 +123,30 @@ void MGTeam::removeTeam(CONEntity& unit, eTeam team) {
     if (found == list.end()) return;
     list.erase(found);
     std::erase_if(_baseAttackers, [&](const auto& w) { return w.get() && w->_myId == unit._myId; });
+    auto id = std::lower_bound(_baseAttackerIds.begin(), _baseAttackerIds.end(), unit._myId);
+    if (id != _baseAttackerIds.end() && *id == unit._myId) _baseAttackerIds.erase(id);
 }
 
 void MGTeam::addBaseAttacker(CONEntity& unit) {
-    bool present = std::any_of(_baseAttackers.begin(), _baseAttackers.end(),
-                               [&](const auto& w) { return w.get() && w->_myId == unit._myId; });
-    if (!present) _baseAttackers.emplace_back(&unit);
+    auto at = std::lower_bound(_baseAttackerIds.begin(), _baseAttackerIds.end(), unit._myId);
+    if (at != _baseAttackerIds.end() && *at == unit._myId) return;
+    _baseAttackerIds.insert(at, unit._myId);
+    _baseAttackers.emplace_back(&unit);
 }
 
-void MGTeam::removeBaseAttackers() { _baseAttackers.clear(); }
+void MGTeam::removeBaseAttackers() {
+    _baseAttackers.clear();
+    _baseAttackerIds.clear();
+}
 
 bool MGTeam::isBaseAttackers() const { return !_baseAttackers.empty(); }
 
 int MGTeam::baseAttackCount() const { return static_cast<int>(_baseAttackers.size()); }
 
 bool MGTeam::bSkipByUnitType(std::string_view attackType, const CONEntity& unit) {
-    auto* c = dynamic_cast<const CONCharacter*>(&unit);
-    return attackType == kMelee && c && c->_unitType == kFly;
+    if (attackType != kMelee) return false;
+    const CONCharacter* c = unit.character();
+    return c && c->_unitType == kFly;
 }
 
 CONEntity* MGTeam::findSingleTargetNear(eTeam opp, float range, wg::Vec3 pos, std::string_view attackType) {

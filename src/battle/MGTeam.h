@@ -79,6 +79,9 @@ public:
 
     std::array<EntityList, 2> _charListTeamArray;
     EntityList _baseAttackers;
+    // The ids of the base attackers, sorted: every monster at the wall asks each frame whether it is listed, which
+    // a walk of the list would make grow with the square of the crowd.
+    std::vector<std::int32_t> _baseAttackerIds;
     LayerDt _rndLayerData;
     int layerMaxCount = 0;
     wg::Weak<CONEntity> _createdEn;

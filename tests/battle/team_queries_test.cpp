@@ -87,6 +87,10 @@ TEST_F(TeamTest, ParkingAUnitTakesItOffItsListAndTheAttackers) {
     EXPECT_TRUE(team().teamList(eTeam::Team2).empty());
     EXPECT_FALSE(team().isBaseAttackers());
     EXPECT_EQ(slime._myTeam, eTeam::None);
+    // Back on its side, the same unit is listed again when it reaches the wall.
+    team().addTeam(slime, eTeam::Team2);
+    team().addBaseAttacker(slime);
+    EXPECT_EQ(team().baseAttackCount(), 1);
     // A unit that is in no list still loses its sides.
     CONCharacter& stray = spawn(ePrefabs::SlimeGreen, eTeam::Team2);
     team().removeTeam(stray, eTeam::Team2);

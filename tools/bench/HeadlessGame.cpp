@@ -78,7 +78,9 @@ HeadlessGame::HeadlessGame() {
     _save = pattern;
     game::registerGameComponents();
     wg::AppOptions options;
-    options.headless = true;
+    // BENCH_WINDOW=1 opens a real window instead, to measure drawing and memory on the device a player has
+    // (under Xvfb, the CPU-only GL); its frames then draw as the game's do.
+    options.headless = std::getenv("BENCH_WINDOW") == nullptr;
     options.sound = false;
     options.seed = kSeed;
     options.saveDir = _save;

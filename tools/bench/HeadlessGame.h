@@ -1,7 +1,8 @@
 #pragma once
 // The real game, headless, in the bench's own process: a fresh save in a temporary folder, a fixed seed and
 // clock, and the playtest runner to walk it as a player would. On top, the heavy battle: every tower slot filled,
-// five heroes with the automatic skill on, and the enemy side topped up to a number of living monsters.
+// five heroes with the automatic skill on, and the enemy side topped up to a number of living monsters. On request
+// the same game opens a window instead (see the constructor).
 #include "engine/platform/App.h"
 #include "playtest/Runner.h"
 

@@ -41,6 +41,8 @@ public:
     // Changes the state unless the table refuses it; the running routine notices the change.
     void setStatus(eCharacterStatus status);
     eCharacterStatus getStatus() const { return _myStatus; }
+    using CONEntity::character;
+    CONCharacter* character() override { return this; }
     // Starts the current state's animation and routine.
     void NextState();
     // "IdleState" and so on: the routine's name of a state.

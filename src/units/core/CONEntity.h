@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <string>
 
+class CONCharacter;
 class UCCollider2D;
 
 class CONEntity : public wg::Component {
@@ -52,6 +53,10 @@ public:
     virtual HitDataRef getHitData();
     // The middle of the be-hit box, mirrored with the facing; the position without one.
     virtual wg::Vec3 getCenter();
+    // The unit this entity is, or null for a shot, an effect or a pickup: the target searches ask it of every
+    // entity on the field each frame, which a cast would make costly.
+    virtual CONCharacter* character() { return nullptr; }
+    const CONCharacter* character() const { return const_cast<CONEntity*>(this)->character(); }
     // Freezes game time while this entity alone keeps animating, or ends the freeze.
     virtual void slowExceptMe(bool on);
 
