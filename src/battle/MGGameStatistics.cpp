@@ -28,7 +28,7 @@ constexpr std::int32_t kNewMark = 1;
 constexpr std::int32_t kFoundRating = 1; // a dropped jewel is of the plain rating
 constexpr std::int32_t kBossBoxShown = 2;
 
-MGGame* game() { return GameSceneClass::_gMGGame.get(); }
+MGGame* statisticsGame() { return GameSceneClass::_gMGGame.get(); }
 std::int32_t currentWave() { return UserData::_myWaveData.idx; }
 
 // The unit type of a kind's row ("Monster", "Boss", "Champ"); empty for a kind without one.
@@ -91,7 +91,7 @@ void MGGameStatistics::countKill(CONEntity* unit) {
 
 // The kill that reaches the wave's total wins it; the stage manager ignores every later defeat message.
 void MGGameStatistics::checkWaveEnd() {
-    MGGame* match = game();
+    MGGame* match = statisticsGame();
     if (!match || Global::_bDuringChampMode || !match->_gWaveManager || !match->_gStageManager) return;
     if (_userTeamKillCount < match->_gWaveManager->monMaxNumInWave || match->_gStageManager->_bDefeatCheckDone) return;
     match->_gStageManager->defeatMessage(eTeam::Team2);

@@ -51,7 +51,7 @@ constexpr std::int32_t kSpeedRateWithoutCharges = 1;
 constexpr std::int32_t kAutoBattleOn = 1;
 constexpr const char* kTalentExpBonus = "TALENTS_17";
 
-MGGame* game() { return GameSceneClass::_gMGGame.get(); }
+MGGame* stageGame() { return GameSceneClass::_gMGGame.get(); }
 UIRootGame* battleScreen() { return GameSceneClass::_gGameUiRoot.get(); }
 UIRootTopBar* topBar() { return GameSceneClass::_gTopBarUiRoot.get(); }
 
@@ -109,7 +109,7 @@ void MGStage::runMatchStart(eMatchStart start) {
     // Only a stage start plays a stage: a plain or infinity wave won afterwards is not taken for one.
     if (start == eMatchStart::Battle || start == eMatchStart::Infinity) UserStageData::_selectStage.reset();
     if (MGScene::exists()) MGScene::Instance().changeUiGo(eSceneName::Game);
-    if (MGGame* match = game(); match && match->_gHeroManager) match->_gHeroManager->setHerosToSpawn(eTeam::Team1);
+    if (MGGame* match = stageGame(); match && match->_gHeroManager) match->_gHeroManager->setHerosToSpawn(eTeam::Team1);
     if (start == eMatchStart::Infinity)
         UserData::_myWaveData.idx = UserStageData::_ifIdx + DBLoader::extraValue().IFPlusIdx;
     if (start == eMatchStart::Champion)
@@ -125,7 +125,7 @@ void MGStage::startWave(std::int32_t /*loadWave*/, std::int32_t /*mobLv*/, std::
     Environments::_WAVE_DELAY_TIME = tuning.IFSpawnDelay;
     _monAverageLevel =
         MatchRewards::monsterLevel(UserData::_myWaveData.idx, tuning.MonLvFreeSet, tuning.MonLvRate, tuning.IFPlusIdx);
-    if (MGGame* match = game(); match && match->_gWaveManager) {
+    if (MGGame* match = stageGame(); match && match->_gWaveManager) {
         match->_gWaveManager->SetNextWaveGroupNum();
         match->_gWaveManager->InitAutoWaveData();
     }
@@ -139,7 +139,8 @@ void MGStage::startChampWave() {
     setBattleReadyData();
     UserStageData::_mapName = kChampBackground;
     if (MGBg* background = GameSceneClass::_mgBg.get()) background->setSubStageBg(kChampBackground);
-    if (MGGame* match = game(); match && match->_gBossWaveManager) match->_gBossWaveManager->setDefaultChampWaveData();
+    if (MGGame* match = stageGame(); match && match->_gBossWaveManager)
+        match->_gBossWaveManager->setDefaultChampWaveData();
     if (MGChampAi* ai = GameSceneClass::_gMGChampAi.get()) ai->StartAi();
     resetDecision();
     Global::_bDuringChampMode = true;
@@ -284,7 +285,7 @@ void MGStage::afterVictory(wg::Component& background) {
 void MGStage::nextAutoWave(wg::Component& background) {
     MGGameStatistics::instance().initData();
     initStageByAutoBattle();
-    if (MGGame* match = game(); match && match->_gHeroManager) match->_gHeroManager->setHerosToBase(eTeam::Team1);
+    if (MGGame* match = stageGame(); match && match->_gHeroManager) match->_gHeroManager->setHerosToBase(eTeam::Team1);
     Util::CallStopAllCoroutine(background);
     _bAutoInstOn = false;
     if (DBLoader::gameVersion().BuildType == kTestBuild)
@@ -338,7 +339,7 @@ void MGStage::startWaitingWave() {
 
 void MGStage::initStageByAutoBattle() {
     if (auto* castle = dynamic_cast<CONBoss*>(getBaseEntity(eTeam::Team1))) castle->restoreMyHp();
-    MGGame* match = game();
+    MGGame* match = stageGame();
     if (match && match->_gTeamManager) match->_gTeamManager->removeBaseAttackers();
     setFootmanToBase();
     if (UIRootTopBar* bar = topBar()) {

@@ -53,7 +53,7 @@ MGTeam* teams() {
     return game ? game->_gTeamManager.get() : nullptr;
 }
 
-MGHero* heroes() {
+MGHero* castleHeroes() {
     MGGame* game = GameSceneClass::_gMGGame.get();
     return game ? game->_gHeroManager.get() : nullptr;
 }
@@ -277,7 +277,7 @@ void MGStage::createTower() {
 }
 
 void MGStage::createHeros() {
-    MGHero* heroManager = heroes();
+    MGHero* heroManager = castleHeroes();
     if (!heroManager) return;
     const auto& deck = UserData::_myHeroDeckList;
     for (std::size_t i = 0; i < deck.size() && i < _equipHeroEn.size(); ++i)
@@ -437,7 +437,7 @@ void MGStage::UpdateBowManSkin() {
 
 void MGStage::addHero(ePrefabs kind) {
     int slot = firstEmpty(_equipHeroEn);
-    MGHero* heroManager = heroes();
+    MGHero* heroManager = castleHeroes();
     if (slot < 0 || !heroManager) return;
     _equipHeroEn[static_cast<std::size_t>(slot)] = heroManager->createHeroInLobby(kind, slot);
 }
@@ -450,7 +450,7 @@ void MGStage::delHero(ePrefabs kind) {
         if (!hero || hero->_myKind != kind) continue;
         hero->setActive(false);
         slot = nullptr;
-        if (MGHero* heroManager = heroes()) heroManager->removeHeroFromField(kind, eTeam::Team1);
+        if (MGHero* heroManager = castleHeroes()) heroManager->removeHeroFromField(kind, eTeam::Team1);
         return;
     }
 }

@@ -41,7 +41,7 @@ bool isDead(CONEntity& e) {
     return c && c->getStatus() == eCharacterStatus::Death;
 }
 
-bool inRange(float a, float b, float range) { return std::fabs(a - b) < range; }
+bool withinReach(float a, float b, float range) { return std::fabs(a - b) < range; }
 
 std::size_t sideIndex(eTeam team) { return static_cast<std::size_t>(enumValue(team)); }
 bool isSide(eTeam team) { return team == eTeam::Team1 || team == eTeam::Team2; }
@@ -158,7 +158,7 @@ CONEntity* MGTeam::findSingleTargetNear(eTeam opp, float range, wg::Vec3 pos, st
             CONEntity* e = w.get();
             if (!e || isSideUnit(*e) || bSkipByUnitType(attackType, *e)) continue;
             float x = e->getCenter().x;
-            if (!inRange(pos.x, x, range) || isDead(*e)) continue;
+            if (!withinReach(pos.x, x, range) || isDead(*e)) continue;
             if (!best || x < bestX) best = e, bestX = x;
         }
     if (best) return best;
@@ -167,7 +167,7 @@ CONEntity* MGTeam::findSingleTargetNear(eTeam opp, float range, wg::Vec3 pos, st
         if (!e || isSideUnit(*e)) continue;
         if (opp == eTeam::Team2 && bSkipByUnitType(attackType, *e)) continue;
         float x = e->getCenter().x;
-        if (!inRange(pos.x, x, range) || isDead(*e)) continue;
+        if (!withinReach(pos.x, x, range) || isDead(*e)) continue;
         bool front = opp == eTeam::Team1 ? x > bestX : x < bestX;
         if (!best || front) best = e, bestX = x;
     }
@@ -180,7 +180,7 @@ void MGTeam::findMultiRndTarget(eTeam opp, float range, wg::Vec3 pos, int count,
     if (!isSide(opp)) return;
     for (const auto& w : _charListTeamArray[sideIndex(opp)]) {
         CONEntity* e = w.get();
-        if (e && !isSideUnit(*e) && inRange(pos.x, e->position().x, range) && !isDead(*e)) _tempList.push_back(w);
+        if (e && !isSideUnit(*e) && withinReach(pos.x, e->position().x, range) && !isDead(*e)) _tempList.push_back(w);
     }
     if (static_cast<int>(_tempList.size()) < count) {
         out = _tempList;

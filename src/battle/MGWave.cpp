@@ -22,7 +22,7 @@ namespace {
 
 constexpr float kIdleTimer = 1; // what the spawn timer rests at while no wave spawns
 
-MGGame* game() { return GameSceneClass::_gMGGame.get(); }
+MGGame* waveGame() { return GameSceneClass::_gMGGame.get(); }
 
 float itemSpawnBonus() { return UserItemData::_itemBaseData._itemWaveSpawPercent; }
 
@@ -95,7 +95,7 @@ void MGWave::spawnNextGroup() {
 }
 
 void MGWave::generateMonster(ePrefabs monName, std::int32_t /*level*/, std::int32_t monNum, eMonType ccType) {
-    MGGame* match = game();
+    MGGame* match = waveGame();
     if (!match || !match->_gTeamManager) return;
     const std::int32_t level = match->_gStageManager ? match->_gStageManager->_monAverageLevel : 1;
     for (std::int32_t i = 0; i < monNum; ++i) {

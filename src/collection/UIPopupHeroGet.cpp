@@ -17,13 +17,13 @@
 
 namespace {
 
-constexpr const char* kPreviewAnimation = "Attack";
+constexpr const char* kGetPreviewAnimation = "Attack";
 
-void setText(const wg::Ref<wg::Text>& ref, const std::string& text) {
+void setGetText(const wg::Ref<wg::Text>& ref, const std::string& text) {
     if (wg::Text* t = ref.get()) t->setText(text);
 }
 
-std::string textOf(const char* pattern, ePrefabs kind) {
+std::string getTextOf(const char* pattern, ePrefabs kind) {
     return Global::getText(fmt::format(fmt::runtime(pattern), enumName(kind)));
 }
 
@@ -61,19 +61,19 @@ void UIPopupHeroGet::leadToHeroBoard() {
 
 // The figure wears the rig and skin of the hero's own template.
 void UIPopupHeroGet::updateHeroGetPopup(ePrefabs kind) {
-    setText(_heroTitleText, Global::getText("UI_Hero_Join_Popup_Title"));
-    setText(_heroNameText, textOf("UI_Hero_Name_{}", kind));
+    setGetText(_heroTitleText, Global::getText("UI_Hero_Join_Popup_Title"));
+    setGetText(_heroNameText, getTextOf("UI_Hero_Name_{}", kind));
     if (wg::SkeletonGraphic* figure = _sg.get()) {
         auto [rig, skin] = CONHero::figureOf(kind);
         if (!rig.empty()) {
             figure->setSkeleton(rig);
             figure->setSkin(skin);
-            if (figure->hasAnimation(kPreviewAnimation)) figure->play(kPreviewAnimation, true);
+            if (figure->hasAnimation(kGetPreviewAnimation)) figure->play(kGetPreviewAnimation, true);
         }
     }
     if (wg::Image* icon = _skillImg.get()) icon->setSprite("ui/heroes/" + std::string(enumName(kind)));
-    setText(_skillText, textOf("UI_Hero_Skill_Name_{}", kind));
+    setGetText(_skillText, getTextOf("UI_Hero_Skill_Name_{}", kind));
     RowRef<SkillDt> row = DBLoader::GetSkillData(enumName(kind));
     double damage = row ? row->Damage : 0;
-    setText(_skillDetailText, wg::formatText(textOf("UI_Hero_Skill_{}", kind), {damage}));
+    setGetText(_skillDetailText, wg::formatText(getTextOf("UI_Hero_Skill_{}", kind), {damage}));
 }

@@ -30,19 +30,19 @@ namespace {
 
 constexpr const char* kLevelFormatId = "UI_Coll_Lv";
 constexpr const char* kEnhanceFormatId = "UI_Coll_EnhanceLv";
-constexpr const char* kPreviewAnimation = "Idle";
+constexpr const char* kButtonPreviewAnimation = "Idle";
 constexpr const char* kDeckListKey = "_myHeroDeckList";
 
-MGStage* castleSide() {
+MGStage* buttonCastleSide() {
     MGGame* game = GameSceneClass::_gMGGame.get();
     return game ? game->_gStageManager.get() : nullptr;
 }
 
-std::string faceOf(const std::string MGRes::*sprite) {
+std::string buttonFaceOf(const std::string MGRes::*sprite) {
     return MGRes::exists() ? MGRes::instance().*sprite : std::string();
 }
 
-void refreshLobbyColours() {
+void refreshButtonLobbyColours() {
     UIRootLobby* lobbyRoot = GameSceneClass::_gLobbyUiRoot.get();
     if (lobbyRoot && lobbyRoot->object().activeInHierarchy()) lobbyRoot->RefreshBoardTextColor();
 }
@@ -118,7 +118,7 @@ void UIShowHeroBtn::startPreview() {
     if (!Global::_SSdDic.contains(rig)) return;
     figure->setSkeleton(rig);
     figure->setSkin(skin);
-    if (figure->hasAnimation(kPreviewAnimation)) figure->play(kPreviewAnimation, true);
+    if (figure->hasAnimation(kButtonPreviewAnimation)) figure->play(kButtonPreviewAnimation, true);
     preview->setActive(false);
     preview->setActive(true);
 }
@@ -148,7 +148,7 @@ void UIShowHeroBtn::refreshPriceColorText() {
     bool affordable = UserData::_myRealGold > 0 && affords(UserData::_myRealGold, levelupCost);
     if (wg::Object* levelButton = levelupOnBtnObj.get())
         lobby::setFace(levelButton->getComponent<wg::Button>(),
-                       faceOf(affordable ? &MGRes::_greenBtn : &MGRes::_grayBtn));
+                       buttonFaceOf(affordable ? &MGRes::_greenBtn : &MGRes::_grayBtn));
     lobby::paintPrice(levelupOnCostText.get(), affordable);
 }
 
@@ -175,7 +175,7 @@ void UIShowHeroBtn::SetEnhanceUI() {
     bool affordable = affords(UserData::_myRealEnhanceStone, price);
     lobby::setText(_txtNeedStone.get(), Util::GetNumberByKMBT(price));
     lobby::paintPrice(_txtNeedStone.get(), affordable);
-    lobby::setFace(_btnEnhanceUp.get(), affordable ? faceOf(&MGRes::_enhanceBtn) : _sprGrayBtn);
+    lobby::setFace(_btnEnhanceUp.get(), affordable ? buttonFaceOf(&MGRes::_enhanceBtn) : _sprGrayBtn);
 }
 
 void UIShowHeroBtn::btnLevlup() {
@@ -187,7 +187,7 @@ void UIShowHeroBtn::btnLevlup() {
 
 void UIShowHeroBtn::afterLevels(bool closeBubble) {
     if (const HeroData* hero = record()) levelupCost = hero->_levelUpCost;
-    refreshLobbyColours();
+    refreshButtonLobbyColours();
     updateHeroData();
     if (UILevelUp* bubble = GameSceneClass::_gLevelUpBtn.get(); bubble && closeBubble) bubble->OnClose();
 }
@@ -216,7 +216,7 @@ void UIShowHeroBtn::btnClickEquip() {
     if (std::find(deck.begin(), deck.end(), _kind) != deck.end()) return; // a hero stands in the deck once
     deck.push_back(_kind);
     PlayerPrefEx::setList(kDeckListKey, deck);
-    if (MGStage* stage = castleSide()) stage->addHero(_kind);
+    if (MGStage* stage = buttonCastleSide()) stage->addHero(_kind);
     if (UIRootLobby* lobbyRoot = GameSceneClass::_gLobbyUiRoot.get())
         lobbyRoot->SetHeroFaceCut(std::string(enumName(_kind)), true);
     updateHeroData();
@@ -227,7 +227,7 @@ void UIShowHeroBtn::btnClickRemove() {
     auto& deck = UserData::_myHeroDeckList;
     deck.erase(std::remove(deck.begin(), deck.end(), _kind), deck.end());
     PlayerPrefEx::setList(kDeckListKey, deck);
-    if (MGStage* stage = castleSide()) stage->delHero(_kind);
+    if (MGStage* stage = buttonCastleSide()) stage->delHero(_kind);
     if (UIRootLobby* lobbyRoot = GameSceneClass::_gLobbyUiRoot.get())
         lobbyRoot->SetHeroFaceCut(std::string(enumName(_kind)), false);
     if (HeroData* hero = record()) hero->_myDeckNum = 0;
@@ -240,7 +240,7 @@ void UIShowHeroBtn::OnClickEnhanceUp() {
     if (!buyHeroEnhance(_kind)) return;
     UICursorData::_pickHeroName = _kind;
     updateHeroData();
-    refreshLobbyColours();
+    refreshButtonLobbyColours();
     lobby::playSound("vm_sfx_main_levelup");
 }
 

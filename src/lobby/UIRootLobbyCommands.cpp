@@ -37,7 +37,7 @@ using lobby::setShown;
 
 namespace {
 
-constexpr const char* kClickSound = "fx_click_02";
+constexpr const char* kCommandClickSound = "fx_click_02";
 constexpr const char* kPickedTowerAnimation = "Attack";
 constexpr std::int32_t kTowerSlotCount = 6;
 constexpr std::int32_t kTowerSortModes = 3;
@@ -119,7 +119,7 @@ void UIRootLobby::btnClickType(eLobbyButtons value) {
         break;
     case B::TowerRemove:
         setShown(_towerRemovePopupObj.get(), true);
-        lobby::playSound(kClickSound);
+        lobby::playSound(kCommandClickSound);
         break;
     }
 }
@@ -130,7 +130,7 @@ void UIRootLobby::startBattle() {
     // A handheld plays the match at 45 frames a second; the desktop keeps the display's rate.
     AnalyticsManager::LogEvent("StartGame_" + std::to_string(UserData::_myWaveData.idx));
     if (MGStage* stage = castleSide()) stage->runMatchStart(MGStage::eMatchStart::Battle);
-    lobby::playSound(kClickSound);
+    lobby::playSound(kCommandClickSound);
 }
 
 void UIRootLobby::pickGate() {
@@ -150,7 +150,7 @@ void UIRootLobby::sortTowers() {
         grid->sortTowerListByEquip(grid->_sortMode);
         grid->_sortMode = (grid->_sortMode + 1) % kTowerSortModes;
     }
-    lobby::playSound(kClickSound);
+    lobby::playSound(kCommandClickSound);
 }
 
 void UIRootLobby::openReturnIfAllowed() {

@@ -41,7 +41,7 @@ using lobby::setShown;
 
 namespace {
 
-constexpr const char* kClickSound = "fx_click_02";
+constexpr const char* kTopBarClickSound = "fx_click_02";
 // The mark of a "+" button: the whole currency pill is the touch target, the mark says that it leads somewhere.
 constexpr const char* kPlusMark = "Plus";
 constexpr float kMenuShown = 1, kMenuHidden = 0;
@@ -139,7 +139,7 @@ void UIRootTopBar::PlusBtnActiveCheck() {
 // ---- pause ----
 
 void UIRootTopBar::btnClickPause() {
-    lobby::playSound(kClickSound);
+    lobby::playSound(kTopBarClickSound);
     setGameStatus();
 }
 
@@ -169,7 +169,7 @@ void UIRootTopBar::parkPausePopup(bool onScreen) {
 // ---- layouts, settings and the popups of the bar ----
 
 void UIRootTopBar::btnClickSetting() {
-    lobby::playSound(kClickSound);
+    lobby::playSound(kTopBarClickSound);
     OnClickOption();
 }
 

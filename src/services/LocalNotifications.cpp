@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr const char* kRecordFile = "notifications.jsonl";
+constexpr const char* kNotificationRecordFile = "notifications.jsonl";
 constexpr double kLongestDelaySeconds = 10.0 * 365 * 24 * 60 * 60; // further ahead is a mistake of the caller
 
 std::vector<LocalNotifications::Notification>& scheduled() {
@@ -23,7 +23,7 @@ std::vector<LocalNotifications::Notification>& scheduled() {
 void record(nlohmann::json line) {
     static std::unique_ptr<BoundedRecordFile> file;
     std::filesystem::path folder = ServiceEnv::recordFolder();
-    std::filesystem::path wanted = folder.empty() ? std::filesystem::path{} : folder / kRecordFile;
+    std::filesystem::path wanted = folder.empty() ? std::filesystem::path{} : folder / kNotificationRecordFile;
     if (!file || file->file() != wanted) {
         auto bound =
             ServiceEnv::settings().getInt("services.notificationsMaxBytes", BoundedRecordFile::kDefaultMaxBytes);

@@ -44,7 +44,7 @@ MailGoods goodsOf(std::int32_t iid) {
 }
 
 // The reader has checked the numbers of every listed mail; a mail made elsewhere still reads safely.
-std::int32_t numberOf(const std::string& text) { return server::wireInt(text).value_or(-1); }
+std::int32_t postNumberOf(const std::string& text) { return server::wireInt(text).value_or(-1); }
 
 void credit(MailGoods goods, std::int32_t amount) {
     switch (goods) {
@@ -137,7 +137,7 @@ void UIPostPopup::PostReq() {
 void UIPostPopup::OnCallBackMessageGet(const MESSAGE_GET& reply) {
     _msgGet = reply;
     if (object().activeInHierarchy()) MakeCell();
-    if (GameSceneClass::_gLobbyUiRoot) ShowMailBadge(numberOf(reply.result.count));
+    if (GameSceneClass::_gLobbyUiRoot) ShowMailBadge(postNumberOf(reply.result.count));
 }
 
 void UIPostPopup::OnCallBackMessageReceive() { showLoading(false); }
@@ -238,9 +238,9 @@ void UIPostCell::MakeCell(const MESSAGE_GET_MSG& mail, std::int64_t expiry) {
     lobby::setText(_txtTitle.get(), Global::getText("UI_Mail_Title" + mail.message_form));
     lobby::setText(_txtDesc.get(), Global::getText("UI_Mail_Message" + mail.message_form));
     object().setActive(true);
-    lobby::setText(_txtCnt.get(), Util::GetThousandCommaText(std::max(numberOf(mail.qty), 0)));
+    lobby::setText(_txtCnt.get(), Util::GetThousandCommaText(std::max(postNumberOf(mail.qty), 0)));
     lobby::setText(_txtEndTime.get(), Util::GetTimeLeftText(secondsLeft()));
-    SettingIcon(numberOf(mail.iid));
+    SettingIcon(postNumberOf(mail.iid));
 }
 
 void UIPostCell::SettingIcon(std::int32_t index) {
@@ -260,7 +260,7 @@ void UIPostCell::update() {
 void UIPostCell::OnClickReceive() {
     UIPostPopup* mailbox = GameSceneClass::_gUIPostPopup.get();
     if (!_hasMail || (mailbox && mailbox->loading())) return;
-    std::int32_t iid = numberOf(_msg.iid), amount = std::max(numberOf(_msg.qty), 0);
+    std::int32_t iid = postNumberOf(_msg.iid), amount = std::max(postNumberOf(_msg.qty), 0);
     std::int32_t full = Util::GetStorageMaxCheck();
     bool refused = (iid == kWoodIid && (full & kWoodFullBit)) || (iid == kJewelIid && (full & kJewelFullBit));
     if (refused) {

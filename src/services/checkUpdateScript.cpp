@@ -16,7 +16,7 @@
 
 namespace {
 constexpr double kSecondsPerHour = 3600.0;
-constexpr const char* kNoVersion = "1.0.0";
+constexpr const char* kUpdateNoVersion = "1.0.0";
 } // namespace
 
 void checkUpdateScript::describe(wg::Describe& d) {
@@ -65,7 +65,7 @@ wg::Routine checkUpdateScript::storeLookup(std::string url) {
     return storeVersionLookup(*this, std::move(url), std::string(StoreVersion::kPageBefore),
                               std::string(StoreVersion::kPageAfter), [this](const std::optional<std::string>& found) {
                                   if (!found) someProblemGoAhead = true;
-                                  storeVersion = found.value_or(kNoVersion);
+                                  storeVersion = found.value_or(kUpdateNoVersion);
                                   bStoreavailable = true;
                               });
 }

@@ -39,7 +39,7 @@ using shop::purchasePopup;
 
 constexpr const char* kKorean = "KOR";
 
-bool has(const ShopDt& row, std::string_view part) { return row.Name.find(part) != std::string::npos; }
+bool cellHas(const ShopDt& row, std::string_view part) { return row.Name.find(part) != std::string::npos; }
 float firstValue(const ShopDt& row) { return row.BasicVal.empty() ? 0.0f : row.BasicVal.front(); }
 std::int32_t wholeValue(const ShopDt& row) { return wg::saturate<std::int32_t>(firstValue(row)); }
 
@@ -161,21 +161,21 @@ void UIShopBaseCell::DrawCell(RowRef<ShopDt> row) {
     if (byAdvert) drawAdCount();
     moveDown(_txtDesc.get(), kDescriptionDrop);
     if (r.TapKind == "BATTLE") {
-        if (has(r, "work_") || has(r, "bldg_")) {
+        if (cellHas(r, "work_") || cellHas(r, "bldg_")) {
             lobby::setText(_TitleText.get(), Global::getText(r.Name + "_title"));
             std::string desc = Global::getText(r.Name + "_desc");
-            if (has(r, "work_")) desc = wg::formatText(desc, {durationText(firstValue(r))});
+            if (cellHas(r, "work_")) desc = wg::formatText(desc, {durationText(firstValue(r))});
             lobby::setText(_txtDesc.get(), desc);
             if (wg::Image* icon = _imgIcon.get()) icon->object().setActive(false);
-            lobby::setShown((has(r, "work_") ? _imgWork : _imgBldg).get(), true);
+            lobby::setShown((cellHas(r, "work_") ? _imgWork : _imgBldg).get(), true);
         } else {
             TextSetting();
         }
-    } else if (has(r, "res_")) {
+    } else if (cellHas(r, "res_")) {
         setImage(_imgIcon.get(), "ui/shop-woodjewel");
         lobby::setText(_txtDesc.get(),
                        wg::formatText(Global::getText("UI_Shop_Cell_Text01"), {std::int64_t{wholeValue(r)}}));
-    } else if (has(r, "gold_")) {
+    } else if (cellHas(r, "gold_")) {
         setImage(_imgIcon.get(), "ui/shop-gold");
         lobby::setText(_txtDesc.get(), wg::formatNumber(firstValue(r)));
     }
@@ -184,8 +184,8 @@ void UIShopBaseCell::DrawCell(RowRef<ShopDt> row) {
 
 void UIShopBaseCell::TextSetting() {
     const ShopDt& r = *_shopData;
-    if (has(r, "speed_")) setImage(_imgIcon.get(), r.Type == "ADVS" ? "ui/shop-speed2" : "ui/shop-speed3");
-    if (has(r, "mana_")) {
+    if (cellHas(r, "speed_")) setImage(_imgIcon.get(), r.Type == "ADVS" ? "ui/shop-speed2" : "ui/shop-speed3");
+    if (cellHas(r, "mana_")) {
         setImage(_imgIcon.get(), "ui/shop-automana");
         moveDown(_imgIcon.get(), kManaIconDrop);
         if (wg::Image* icon = _imgIcon.get(); icon && !icon->object().children().empty())
@@ -200,9 +200,9 @@ void UIShopBaseCell::drawAdCount() {
 
 void UIShopBaseCell::CheckPurchased() {
     const ShopDt& r = *_shopData;
-    const bool owned = (UserData::_autoManaInfinite == 1 && has(r, "mana_")) ||
-                       (UserData::_speedInfinite == 1 && has(r, "speed_")) ||
-                       (UserData::_buildInstantly == 1 && has(r, "bldg_"));
+    const bool owned = (UserData::_autoManaInfinite == 1 && cellHas(r, "mana_")) ||
+                       (UserData::_speedInfinite == 1 && cellHas(r, "speed_")) ||
+                       (UserData::_buildInstantly == 1 && cellHas(r, "bldg_"));
     if (!owned) return;
     lobby::setShown(_goPurchased.get(), true);
     if (wg::Text* count = _txtAdCnt.get()) count->object().setActive(false);
@@ -288,12 +288,12 @@ int packageLine(const ShopDt& part, std::string& text) {
     using L = UIShopPackageCell::ePackageType;
     const float c = firstValue(part);
     const std::string times = fmt::format("x{}", wholeValue(part));
-    if (has(part, "gold_")) return text = wg::formatNumber(c), int(L::Gold);
-    if (has(part, "res_")) return text = wg::formatNumber(c), int(L::Res);
-    if (has(part, "energy_")) return text = times, int(L::Energy);
-    if (has(part, "speed_")) return text = durationText(c), int(L::Speed);
-    if (has(part, "mana_")) return text = durationText(c), int(L::Mana);
-    if (has(part, "key_")) return text = times, int(L::Key);
+    if (cellHas(part, "gold_")) return text = wg::formatNumber(c), int(L::Gold);
+    if (cellHas(part, "res_")) return text = wg::formatNumber(c), int(L::Res);
+    if (cellHas(part, "energy_")) return text = times, int(L::Energy);
+    if (cellHas(part, "speed_")) return text = durationText(c), int(L::Speed);
+    if (cellHas(part, "mana_")) return text = durationText(c), int(L::Mana);
+    if (cellHas(part, "key_")) return text = times, int(L::Key);
     return -1;
 }
 

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr std::int32_t kHallNo = 0;
+constexpr std::int32_t kListHallNo = 0;
 const wg::Color kInk = wg::Color::rgb(0x2d1b36);
 const wg::Color kShort = wg::Color::rgb(0xdc0003);
 
@@ -29,7 +29,7 @@ void paint(wg::Text* label, bool affordable) {
 }
 
 std::int32_t hallLevel() {
-    const Bldg* hall = UserData::_myBldgData.find(kHallNo);
+    const Bldg* hall = UserData::_myBldgData.find(kListHallNo);
     return hall ? hall->_upgradeCnt : 0;
 }
 

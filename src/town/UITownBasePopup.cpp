@@ -23,8 +23,8 @@
 
 namespace {
 
-constexpr float kTickSeconds = 0.2f;
-constexpr std::int32_t kHallNo = 0;
+constexpr float kBaseTickSeconds = 0.2f;
+constexpr std::int32_t kBaseHallNo = 0;
 constexpr std::size_t kUnlockNamesShown = 2;
 const wg::Color kRefused{0.8627451f, 0, 0.011764706f, 1};
 
@@ -33,12 +33,12 @@ void paint(wg::Text* label, bool ok, bool& all) {
     all = all && ok;
 }
 
-std::int32_t hallLevel() {
-    const Bldg* hall = UserData::_myBldgData.find(kHallNo);
+std::int32_t baseHallLevel() {
+    const Bldg* hall = UserData::_myBldgData.find(kBaseHallNo);
     return hall ? hall->_upgradeCnt : 0;
 }
 
-UIRootTown* townRoot() { return GameSceneClass::_gTownUiRoot.get(); }
+UIRootTown* baseTownRoot() { return GameSceneClass::_gTownUiRoot.get(); }
 
 bool atMaximum(const Bldg& b) {
     RowRef<BldgDt> row = b.GetBldgData();
@@ -94,7 +94,7 @@ void UITownBasePopup::onDisable() {
 }
 
 Bldg* UITownBasePopup::record() const {
-    UIRootTown* town = townRoot();
+    UIRootTown* town = baseTownRoot();
     return town ? town->recordOf(_bldg) : UserData::_myBldgData.find(_bldg);
 }
 
@@ -207,7 +207,7 @@ void UITownBasePopup::HallLvCheck() {
     _hallLvCheck = false;
     Bldg* b = record();
     RowRef<BldgDt> row = b ? b->GetBldgData() : RowRef<BldgDt>{};
-    if (!row || hallLevel() >= row->RequiredHallLv) return;
+    if (!row || baseHallLevel() >= row->RequiredHallLv) return;
     lobby::setFace(_btnBuy.get(), MGRes::instance()._grayBtn);
     lobby::setText(_txtBtn.get(), lobby::textWith("UI_Town_TownRequire_Text", row->RequiredHallLv));
     _hallLvCheck = true;
@@ -216,7 +216,7 @@ void UITownBasePopup::HallLvCheck() {
 
 void UITownBasePopup::OnClickBuy() {
     Bldg* b = record();
-    UIRootTown* town = townRoot();
+    UIRootTown* town = baseTownRoot();
     if (!b || !town) return;
     if (_needCheck && b->_upgradeCnt <= 0) {
         OnClose();
@@ -266,7 +266,7 @@ wg::Routine UITownBasePopup::gageRoutine() {
         if (!b) co_return;
         if (!town::underConstruction(*b)) break;
         GageSetting();
-        co_await wg::seconds(kTickSeconds);
+        co_await wg::seconds(kBaseTickSeconds);
     }
     lobby::setText(_txtGageTime.get(), Global::getText("UI_Need_Bldg"));
     InitUI(_bldg);
@@ -292,7 +292,7 @@ void UITownBasePopup::MoveX(std::int32_t direction) {
             _tweening = false;
             _outSideClose = true;
             object().setActive(false);
-            if (UIRootTown* town = townRoot()) town->OnMoveAniBldgShow(_bldg, direction == -1 ? 1 : -1);
+            if (UIRootTown* town = baseTownRoot()) town->OnMoveAniBldgShow(_bldg, direction == -1 ? 1 : -1);
         });
 }
 
@@ -308,7 +308,7 @@ void UITownBasePopup::InitMoveX() {
             _outSideClose = true;
         });
     }
-    if (UIRootTown* town = townRoot())
+    if (UIRootTown* town = baseTownRoot())
         for (const auto& popup : town->_basePopup)
             if (UITownBasePopup* p = popup.get()) p->_ani = 0;
 }
@@ -316,7 +316,7 @@ void UITownBasePopup::InitMoveX() {
 void UITownBasePopup::ArrowBtnActive() {
     lobby::setShown(_goLeftBtn.get(), true);
     lobby::setShown(_goRightBtn.get(), true);
-    UIRootTown* town = townRoot();
+    UIRootTown* town = baseTownRoot();
     std::int32_t position = town ? town->GetBldgIdx(_bldg) : -1;
     if (position == kLastRow) lobby::setShown(_goRightBtn.get(), false);
     if (position == kFirstRow) lobby::setShown(_goLeftBtn.get(), false);

@@ -26,7 +26,7 @@ namespace {
 constexpr const char* kTownOpenKey = "_TownOpen";
 constexpr const char* kListButton = "Build"; // the town layout's button that opens the building list
 
-UIRootTown* town() { return GameSceneClass::_gTownUiRoot.get(); }
+UIRootTown* tutorialTown() { return GameSceneClass::_gTownUiRoot.get(); }
 
 std::int32_t hutNo() {
     RowRef<BldgDt> row = DBLoader::GetBldgData(UITownTutorial::kHut);
@@ -40,7 +40,7 @@ void saveTownOpen(std::int32_t value) {
 
 // The hut's popup when it shows the hut.
 UITownBasePopup* hutPopup() {
-    UIRootTown* t = town();
+    UIRootTown* t = tutorialTown();
     UITownBasePopup* popup = t ? t->popupFor(hutNo()) : nullptr;
     return popup && popup->_bldg == hutNo() && popup->object().activeInHierarchy() ? popup : nullptr;
 }
@@ -99,7 +99,7 @@ void UITownTutorial::lateUpdate() {
 }
 
 wg::Object* UITownTutorial::controlOf(std::int32_t hand) const {
-    UIRootTown* t = town();
+    UIRootTown* t = tutorialTown();
     switch (hand) {
     case 0: {
         UIRootTownSub* bar = GameSceneClass::_gTownSubUi.get();
@@ -144,7 +144,7 @@ void UITownTutorial::Init(std::int32_t step) {
     later(kResumeBarDelay, changeTown);
     showHand(0, false);
     later(kResumeDelay, [this] { Controll(); });
-    if (UIRootTown* t = town()) lobby::setShown(t->_goTownLayout.get(), true);
+    if (UIRootTown* t = tutorialTown()) lobby::setShown(t->_goTownLayout.get(), true);
 }
 
 void UITownTutorial::Controll() {
@@ -259,7 +259,7 @@ void UITownTutorial::Step5() {
 
 // `_step` is already the step after the one that showed the tapped hand.
 void UITownTutorial::OnClickBtn() {
-    UIRootTown* t = town();
+    UIRootTown* t = tutorialTown();
     if (!t) return;
     switch (_step) {
     case 1:
@@ -274,7 +274,7 @@ void UITownTutorial::OnClickBtn() {
     case 2:
         showHand(1, false);
         bottomTo(false, [this] {
-            if (UIRootTown* root = town(); root && !root->_bottomActive) root->OnClickBuild();
+            if (UIRootTown* root = tutorialTown(); root && !root->_bottomActive) root->OnClickBuild();
             Controll();
         });
         break;
@@ -309,7 +309,7 @@ void UITownTutorial::OnClickBtn() {
 // A hut placed before needs no second purchase: the tutorial only goes on.
 void UITownTutorial::OnClickBuild() {
     lobby::setShown(_goBuildBtn.get(), false);
-    UIRootTown* t = town();
+    UIRootTown* t = tutorialTown();
     const Bldg* hut = t ? t->recordOf(hutNo()) : nullptr;
     bool placed = hut && hut->_slotNo >= 0;
     if (t && !placed) {
@@ -322,7 +322,7 @@ void UITownTutorial::OnClickBuild() {
 }
 
 std::int32_t UITownTutorial::freeSlot() const {
-    UIRootTown* t = town();
+    UIRootTown* t = tutorialTown();
     if (!t) return kHutSlot;
     auto isFree = [t](std::size_t slot) {
         return slot < t->_slotList.size() && t->_slotList[slot] && t->_slotList[slot]->_bldg == UIRootTown::kNone;
@@ -340,7 +340,7 @@ void UITownTutorial::OnClickBackGround() {
 
 // The town is left as after a visit of its own: no list open and no shade from the placing.
 void UITownTutorial::close() {
-    if (UIRootTown* t = town()) {
+    if (UIRootTown* t = tutorialTown()) {
         t->BuildListActive(false);
         t->EndTutorial();
     } else {

@@ -136,11 +136,11 @@ TEST_F(MatchFlowTest, AChampionWinPaysTheRowAndSavesTheClearWithThePayment) {
 }
 
 // The battle background hands itself over so that its routines stop before the next wave.
-struct Background final : wg::Component {};
+struct FlowBackground final : wg::Component {};
 
 struct AutoWaveTest : MatchFlowTest {
     AutoWaveTest() : MatchFlowTest("TEST") {}
-    Background& background = world.createObject("Bg").addComponent<Background>();
+    FlowBackground& background = world.createObject("Bg").addComponent<FlowBackground>();
 };
 
 TEST_F(AutoWaveTest, WithNoInterstitialShownTheNextAutomaticWaveStartsAtOnce) {

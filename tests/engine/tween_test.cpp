@@ -43,7 +43,7 @@ TEST(Ease, ShapesAndSpellings) {
 }
 
 // Something with an opacity, for fades.
-class Fader : public Component, public IAlpha {
+class TweenFader : public Component, public IAlpha {
 public:
     float value = 1;
     float alpha() const override { return value; }
@@ -79,7 +79,7 @@ TEST_F(TweenTest, MovesFromWhereItBeginsAlongItsEaseAndCompletesOnce) {
 
 TEST_F(TweenTest, DelayScaleRotateJumpFadeAndValues) {
     Object& o = world.createObject("o");
-    Fader& fader = o.addComponent<Fader>();
+    TweenFader& fader = o.addComponent<TweenFader>();
     float value = 0;
     Tween::scale(o, 2, 0.5f).delay(0.5f);
     Tween::rotate(o, 90, 1);
@@ -108,7 +108,7 @@ TEST_F(TweenTest, DelayScaleRotateJumpFadeAndValues) {
 TEST_F(TweenTest, DiesWithItsTargetAndDropsCallbacksOfAGoneOwner) {
     Object& target = world.createObject("target");
     Object& owner = world.createObject("owner");
-    target.addComponent<Fader>();
+    target.addComponent<TweenFader>();
     int calls = 0;
     Tween::move(target, {8, 0}, 1).onComplete(&target, [&] { ++calls; }).onStep(&target, [&] { ++calls; });
     Tween::fade(target, 0, 1).onComplete(nullptr, [&] { ++calls; });

@@ -9,6 +9,8 @@
 #include <functional>
 #include <random>
 
+// The test's own namespace keeps the names it uses unqualified from the sources compiled beside it.
+namespace nrbf_test {
 namespace {
 
 using namespace wg;
@@ -469,3 +471,4 @@ TEST(Base64, RejectsTextNoEncoderWrites) {
 }
 
 } // namespace
+} // namespace nrbf_test

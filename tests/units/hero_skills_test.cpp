@@ -77,7 +77,7 @@ const SkillCase kSkills[] = {
      CONSkillTuteo::kGripShare, rec(&CONSkillTuteo::_catData)},
 };
 
-std::string caseName(const ::testing::TestParamInfo<SkillCase>& info) { return info.param.name; }
+std::string skillCaseName(const ::testing::TestParamInfo<SkillCase>& info) { return info.param.name; }
 
 struct HeroSkillKindTest : ::testing::TestWithParam<SkillCase>, HeroWorld {
     // The other side's castle and a hero of theirs, for the skills that seek heroes.
@@ -135,7 +135,7 @@ TEST_P(HeroSkillKindTest, PaidAtThePressFiredAtTheShotCooledFromItsRoutine) {
     EXPECT_NEAR(skill._curSkillCoolDown, hero.getSkillCoolTime() - (kWatch - coolStartedAt), 3 * kFrame);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSkills, HeroSkillKindTest, ::testing::ValuesIn(kSkills), caseName);
+INSTANTIATE_TEST_SUITE_P(AllSkills, HeroSkillKindTest, ::testing::ValuesIn(kSkills), skillCaseName);
 
 } // namespace
 } // namespace wg::test

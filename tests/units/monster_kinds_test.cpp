@@ -11,8 +11,8 @@ namespace {
 
 using S = eCharacterStatus;
 
-constexpr float kSturdyCastle = 1e6f; // no kind may end the match while the test watches it
-constexpr int kWalkLimit = 60 * 60;   // a minute of game time reaches the castle at the slowest pace
+constexpr float kSturdyMonsterCastle = 1e6f; // no kind may end the match while the test watches it
+constexpr int kWalkLimit = 60 * 60;          // a minute of game time reaches the castle at the slowest pace
 
 struct MonsterCase {
     ePrefabs kind;
@@ -21,7 +21,7 @@ struct MonsterCase {
     friend void PrintTo(const MonsterCase& c, std::ostream* out) { *out << enumName(c.kind); }
 };
 
-std::string caseName(const ::testing::TestParamInfo<MonsterCase>& info) {
+std::string monsterCaseName(const ::testing::TestParamInfo<MonsterCase>& info) {
     return std::string(enumName(info.param.kind));
 }
 
@@ -65,7 +65,7 @@ TEST_P(MonsterKindTest, SpawnsWalksHurtsTheCastleAndDies) {
     const MonsterCase& c = GetParam();
     CONBoss& castle = buildCastle();
     frames(1);
-    castle._myCurHP = kSturdyCastle;
+    castle._myCurHP = kSturdyMonsterCastle;
 
     CONCharacter& monster = spawn(c.kind, eTeam::Team2);
     auto* shaped = dynamic_cast<CONMonster*>(&monster);
@@ -82,7 +82,7 @@ TEST_P(MonsterKindTest, SpawnsWalksHurtsTheCastleAndDies) {
     EXPECT_LT(monster.position().x, startX) << "walks toward the castle";
     EXPECT_TRUE(monster.object().localScale().x < 0 && monster._myAnimation->flipX) << "faces the castle";
 
-    ASSERT_TRUE(framesUntil([&] { return castle._myCurHP < kSturdyCastle; }, kWalkLimit))
+    ASSERT_TRUE(framesUntil([&] { return castle._myCurHP < kSturdyMonsterCastle; }, kWalkLimit))
         << "never hurt the castle; stopped at x " << monster.position().x << " in " << enumName(monster.getStatus());
     frames(1); // the castle mirrors its HP for the HUD in its next frame step
     EXPECT_EQ(GamePlayData::_castleCurHp, castle._myCurHP);
@@ -100,7 +100,7 @@ TEST_P(MonsterKindTest, SpawnsWalksHurtsTheCastleAndDies) {
     EXPECT_EQ(queue.front()._senderObj, c.kind);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllKinds, MonsterKindTest, ::testing::ValuesIn(kMonsters), caseName);
+INSTANTIATE_TEST_SUITE_P(AllKinds, MonsterKindTest, ::testing::ValuesIn(kMonsters), monsterCaseName);
 
 } // namespace
 } // namespace wg::test

@@ -4,22 +4,24 @@
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <system_error>
 
 #include "Bakers.h"
 
 namespace {
 
-// Outputs depend on bake's own code too: a rebuilt bake rebakes everything.
+// Outputs depend on bake's own code too: a bake whose program changed rebakes everything. The program's bytes
+// tell, not its time, so that relinking the same program bakes nothing again.
 std::string toolStamp() {
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::path self = fs::read_symlink("/proc/self/exe", ec);
     std::string stamp = std::to_string(wg::bake::kBakeFormatVersion);
     if (ec) return stamp;
-    auto size = fs::file_size(self, ec);
-    auto time = fs::last_write_time(self, ec);
-    if (!ec) stamp += ":" + std::to_string(size) + ":" + std::to_string(time.time_since_epoch().count());
+    std::optional<std::string> program = wg::bake::readFile(self.string());
+    if (program) stamp += ":" + wg::bake::Hasher().add(*program).hex();
     return stamp;
 }
 

@@ -21,7 +21,7 @@ constexpr std::array<std::pair<float, const char*>, 4> kRateLabels = {
 
 float itemGameSpeed() { return UserItemData::_itemBaseData._itemGameSpeed; }
 
-void setShown(wg::Object* object, bool shown) {
+void showSpeedPart(wg::Object* object, bool shown) {
     if (object) object->setActive(shown);
 }
 
@@ -76,6 +76,6 @@ void UIEtcPlaySpeedChange::applyIndex() {
 void UIEtcPlaySpeedChange::RefreshText() {
     for (const auto& [rate, label] : kRateLabels)
         if (currentRate == rate && textUi) textUi->setText(label);
-    setShown(imgSpeed1x.get(), currentRate <= 1);
-    setShown(imgSpeed2x.get(), currentRate > 1);
+    showSpeedPart(imgSpeed1x.get(), currentRate <= 1);
+    showSpeedPart(imgSpeed2x.get(), currentRate > 1);
 }

@@ -23,7 +23,7 @@ MGHero* heroManager() {
     return game ? game->_gHeroManager.get() : nullptr;
 }
 
-void setShown(wg::Object* object, bool shown) {
+void showButtonPart(wg::Object* object, bool shown) {
     if (object) object->setActive(shown);
 }
 
@@ -222,13 +222,13 @@ wg::Routine UIHeroBtnBattle::NoneState() {
 
 wg::Routine UIHeroBtnBattle::SkillCoolingState() {
     showFace(false);
-    setShown(_SkillCoolTime ? &_SkillCoolTime->object() : nullptr, true);
+    showButtonPart(_SkillCoolTime ? &_SkillCoolTime->object() : nullptr, true);
     _myHero = hero();
     if (CONHero* cached = _myHero.get()) _skillCost = cached->getSkillWp();
     showPrice(_skillCost);
     for (;;) {
         if (_myStat != eHeroBtnState::SkillCooling) {
-            setShown(_SkillCoolTime ? &_SkillCoolTime->object() : nullptr, false);
+            showButtonPart(_SkillCoolTime ? &_SkillCoolTime->object() : nullptr, false);
             NextState();
             co_return;
         }
@@ -283,14 +283,14 @@ wg::Routine UIHeroBtnBattle::SummonCoolingState() {
     greyPrice();
     for (;;) {
         if (_myStat != eHeroBtnState::SummonCooling) {
-            setShown(_summonCoolObj.get(), false);
+            showButtonPart(_summonCoolObj.get(), false);
             NextState();
             co_return;
         }
         MGHero* heroes = heroManager();
         float coolTime = heroes ? heroes->getHeroSummonCoolTime(_myKind, eTeam::Team1) : 0;
         if (std::ceil(coolTime) > 0 && _summonCoolObj && !_summonCoolObj->activeSelf())
-            setShown(_summonCoolObj.get(), true);
+            showButtonPart(_summonCoolObj.get(), true);
         showSummonSeconds(coolTime);
         if (coolTime <= 0)
             _myStat = playerWp() >= _summonCost ? eHeroBtnState::SummonAble : eHeroBtnState::SummonUnable;

@@ -23,12 +23,12 @@ namespace {
 constexpr std::size_t kCheckAutoWave = 6;
 constexpr std::size_t kCheckAutoSkill = 7;
 
-MGHero* heroManager() {
+MGHero* rootHeroManager() {
     MGGame* game = GameSceneClass::_gMGGame.get();
     return game ? game->_gHeroManager.get() : nullptr;
 }
 
-void setShown(wg::Object* object, bool shown) {
+void showRootPart(wg::Object* object, bool shown) {
     if (object) object->setActive(shown);
 }
 
@@ -73,13 +73,13 @@ void UIRootGame::awake() {
     setWinUi(eTeam::None, false);
     buildHeroButtons();
     readyHeroes();
-    setShown(_waveBarObj.get(), true);
+    showRootPart(_waveBarObj.get(), true);
     if (wg::Text* text = _txtLockAutoWave.get()) text->setText(lockText(checkWave(kCheckAutoWave)));
     if (wg::Text* text = _txtLockAutoSkill.get()) text->setText(lockText(checkWave(kCheckAutoSkill)));
     applyLocks();
     Global::_nowGameMode = eNowGameMode::BattleGround;
     Global::_gameStat = eGameStatus::Playing;
-    setShown(_getItemBg.get(), !Global::_bDuringChampMode);
+    showRootPart(_getItemBg.get(), !Global::_bDuringChampMode);
 }
 
 void UIRootGame::playMusic() {
@@ -128,7 +128,7 @@ void UIRootGame::makeHeroButton(std::size_t position, ePrefabs kind) {
 }
 
 void UIRootGame::readyHeroes() {
-    MGHero* heroes = heroManager();
+    MGHero* heroes = rootHeroManager();
     if (!heroes) return;
     for (ePrefabs kind : UserData::_myHeroDeckList) {
         heroes->sendPushed(kind);
@@ -140,7 +140,7 @@ void UIRootGame::btnClick(wg::Object* inGo) {
     if (!inGo) return;
     for (const UIHeroSlotButton& slot : _myHeroButtons)
         if (slot._btnObj.get() == inGo) {
-            if (MGHero* heroes = heroManager()) heroes->pushedHero(slot._myKind, eTeam::Team1);
+            if (MGHero* heroes = rootHeroManager()) heroes->pushedHero(slot._myKind, eTeam::Team1);
             return;
         }
 }
@@ -154,28 +154,28 @@ UIHeroBtnBattle* UIRootGame::heroButton(ePrefabs kind) const {
 // ---------------------------------------------------------------- automatic buttons
 
 void UIRootGame::applyLocks() {
-    setShown(_autoSkillBtnObj.get(), true);
-    setShown(_autoBattleBtnObj.get(), true);
+    showRootPart(_autoSkillBtnObj.get(), true);
+    showRootPart(_autoBattleBtnObj.get(), true);
     lockSwitch(_autoSkillLockObj.get(), _autoSkillBtn.get(), checkWave(kCheckAutoSkill), UserData::_autoSkillOnOff,
                "_autoSkillOnOff");
     lockSwitch(_autoBattleLockObj.get(), _autoBattleBtn.get(), checkWave(kCheckAutoWave), UserData::_autoBattleOnOff,
                "_autoBattleOnOff");
-    setShown(_autoBattleBtnObj.get(), !Global::_bDuringChampMode);
-    setShown(_speedLockObj.get(), false);
+    showRootPart(_autoBattleBtnObj.get(), !Global::_bDuringChampMode);
+    showRootPart(_speedLockObj.get(), false);
     if (wg::Button* speed = _speedBtn.get()) speed->object().setActive(true);
 }
 
 // A player who has taken the return keeps both switches, whatever the best wave.
 void UIRootGame::lockSwitch(wg::Object* lock, wg::Button* button, std::int32_t unlockWave, std::int32_t& onOff,
                             const char* key) {
-    setShown(lock, true);
+    showRootPart(lock, true);
     if (button) button->object().setActive(false);
     if (UserData::_myWaveData._myBestWaveIdx < unlockWave && UserData::_FirstReturn < 1) {
         onOff = 0;
         PlayerPrefEx::setInt(key, onOff);
         return;
     }
-    setShown(lock, false);
+    showRootPart(lock, false);
     if (button) button->object().setActive(true);
 }
 

@@ -19,7 +19,7 @@
 
 namespace {
 
-MGStage* stage() {
+MGStage* resultStage() {
     MGGame* game = GameSceneClass::_gMGGame.get();
     return game ? game->_gStageManager.get() : nullptr;
 }
@@ -28,7 +28,7 @@ void setText(const wg::Ref<wg::Text>& text, const std::string& words) {
     if (text) text->setText(words);
 }
 
-void setShown(wg::Object* object, bool shown) {
+void showResultPart(wg::Object* object, bool shown) {
     if (object) object->setActive(shown);
 }
 
@@ -55,7 +55,7 @@ void UIShowGameResult::onEnable() {
     UIRootGame* screen = GameSceneClass::_gGameUiRoot.get();
     bool win = screen && screen->_bWinLose;
     // A stage's result names no wave; a won stage wave has already handed the run back to plain waves.
-    const MGStage* match = stage();
+    const MGStage* match = resultStage();
     bool numbered = !Global::_bDuringChampMode && !UserStageData::_selectStage && !(match && match->_stageWaveWon);
     const std::int32_t wave = UserData::_myWaveData.idx;
     setText(_stageText, numbered ? wg::formatText(Global::getText(kNextWaveText),
@@ -63,8 +63,8 @@ void UIShowGameResult::onEnable() {
                                  : "");
     Global::_bDuringChampMode = false;
     fillTexts();
-    setShown(_goWin.get(), win);
-    setShown(goLose.get(), !win);
+    showResultPart(_goWin.get(), win);
+    showResultPart(goLose.get(), !win);
     AnalyticsManager::LogEvent((win ? kWinEvent : kLoseEvent) + std::to_string(wave));
     setText(_winText, Global::getText(win ? "Popup_GameResult_Win_name" : "Popup_GameResult_Lose_name"));
     // What the wallet refused for a full storage was never paid: the panel says so.
@@ -77,7 +77,7 @@ void UIShowGameResult::onEnable() {
 
 void UIShowGameResult::fillTexts() {
     UIRootGame* screen = GameSceneClass::_gGameUiRoot.get();
-    MGStage* match = stage();
+    MGStage* match = resultStage();
     setText(_rewardText, Global::getText("Popup_GameResult_Reward"));
     setText(_stoneText, wg::formatNumber(std::int64_t{screen ? screen->_stoneCnt : 0}));
     setText(_goldText, Util::GetNumberByKMBT(match ? match->_rewardGoldTemp : 0));

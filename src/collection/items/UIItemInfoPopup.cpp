@@ -29,11 +29,11 @@ namespace {
 
 enum Layout : std::int32_t { kEquipment = 0, kJewel = 1, kUnknown = 2 };
 constexpr int kRollTop = 101; // a roll is a whole number 0 to 100
-constexpr const char* kClick = "fx_click_02";
+constexpr const char* kInfoClick = "fx_click_02";
 
 bool korean() { return Util::GetSystemLanguage() == "KOR"; }
 
-void alert(const char* textId) {
+void infoAlert(const char* textId) {
     if (UIRoot* root = GameSceneClass::_gUiRoot.get()) root->ShowSimpleAlert(Global::getText(textId));
 }
 
@@ -56,7 +56,7 @@ const char* kindCaption(eEquipment kind) {
     }
 }
 
-template <class T> T* at(const wg::RefList<T>& list, std::size_t i) { return i < list.size() ? list[i] : nullptr; }
+template <class T> T* infoAt(const wg::RefList<T>& list, std::size_t i) { return i < list.size() ? list[i] : nullptr; }
 
 // One option line: its label (what it raises, for whom), the value shown and its range.
 std::string optionLine(const Item& item, std::size_t i) {
@@ -170,7 +170,7 @@ void UIItemInfoPopup::ShowItemPopup(const ir::ItemPlace& place) {
     if (const char* caption = kindCaption(shown->GetEquipmentType()))
         lobby::setText(_txtType.get(), Global::getText(caption));
     std::string name = itemName(*shown);
-    lobby::setText(at(_txtName, std::size_t(_typeIdx)),
+    lobby::setText(infoAt(_txtName, std::size_t(_typeIdx)),
                    _typeIdx == kUnknown ? wg::formatText(Global::getText("UI_Item_20"), {name}) : name);
     if (_typeIdx == kJewel) fillJewel(*shown);
     if (_typeIdx == kEquipment) fillEquipment(*shown);
@@ -204,10 +204,11 @@ void UIItemInfoPopup::LayoutActive(const Item& shown) {
         wg::Color colour = Util::GetRatingTextColor(shown.GetRating(), false, tier);
         if (wg::Image* bg = _itemBg1.get()) bg->setColor(colour);
         if (wg::Image* bg = _itemBg2.get()) bg->setColor(colour);
-        if (wg::Text* name = at(_txtName, 0)) name->setColor(Util::GetRatingTextColor(shown.GetRating(), true, tier));
+        if (wg::Text* name = infoAt(_txtName, 0))
+            name->setColor(Util::GetRatingTextColor(shown.GetRating(), true, tier));
     }
     showStars(_ratingStarList.get(), _typeIdx == kJewel ? 0 : tier);
-    if (wg::Image* picture = at(_imgList, std::size_t(_typeIdx)); picture && MGRes::exists()) {
+    if (wg::Image* picture = infoAt(_imgList, std::size_t(_typeIdx)); picture && MGRes::exists()) {
         picture->setSprite(MGRes::Instance().GetItemSprite(shown._iNo));
         picture->setPreserveAspect(true);
         picture->setColor(_typeIdx == kUnknown && _tweening == false ? wg::Color{0, 0, 0, 1} : wg::Color::white());
@@ -243,7 +244,7 @@ void UIItemInfoPopup::fillJewel(const Item& shown) {
         std::string target = suffix ? (korean() ? suffix->ItemTarget : suffix->ItemTargetEng) : "";
         float value = i < gem->StatRange.size() ? gem->StatRange[i] : 0;
         std::string label = ability ? (korean() ? ability->Abilties : ability->AbiltiesENG) : "";
-        lobby::setText(at(_txtGemOptionList, i), "+" + wg::formatText(label, {target, upTo2(value)}));
+        lobby::setText(infoAt(_txtGemOptionList, i), "+" + wg::formatText(label, {target, upTo2(value)}));
     }
 }
 
@@ -256,7 +257,7 @@ void UIItemInfoPopup::fillEquipment(const Item& shown) {
         if (i == 0 && shown._upgradeCnt >= 1 && row)
             text = wg::formatText("{0} <color=#ff0000>+{1}</color>",
                                   {text, upTo2(row->UpgradeValue * static_cast<float>(shown._upgradeCnt))});
-        lobby::setText(at(_txtOptionList, i), text);
+        lobby::setText(infoAt(_txtOptionList, i), text);
     }
 }
 
@@ -270,7 +271,7 @@ void UIItemInfoPopup::OnClickEnhance() {
     RowRef<EquipmentDt> row = DBLoader::GetEquipmentData(shown->_iNo);
     if (!row) return;
     if (UserData::_myRealEnhanceStone < ir::enhancePrice(*row, shown->_upgradeCnt, labFactor())) {
-        alert("UI_Item_35");
+        infoAlert("UI_Item_35");
         return;
     }
     std::optional<bool> success = ir::enhance(*shown, wg::Random::range(0, kRollTop));
@@ -279,12 +280,12 @@ void UIItemInfoPopup::OnClickEnhance() {
         ShowItemPopup(_place);
         if (UIItemBoard* board = GameSceneClass::_gUIItemBoard.get()) board->RefreshShown();
         lobby::playSound("00_vm_sfx_item_smelt_success");
-        alert("UI_Item_21");
+        infoAlert("UI_Item_21");
         playEffect(1);
     } else {
         fillPrices(*shown);
         lobby::playSound("00_vm_sfx_item_smelt_fail");
-        alert("UI_Item_22");
+        infoAlert("UI_Item_22");
         playEffect(0);
     }
 }
@@ -294,7 +295,7 @@ void UIItemInfoPopup::OnClickUnknown() {
     RowRef<EquipmentDt> row = shown ? DBLoader::GetEquipmentData(shown->_iNo) : nullptr;
     if (_tweening || !row) return;
     if (UserData::_myRealGold < ir::identifyPrice(*row)) {
-        alert("UI_Item_35");
+        infoAlert("UI_Item_35");
         return;
     }
     _tweening = true;
@@ -308,7 +309,7 @@ void UIItemInfoPopup::OnClickUnknown() {
     wg::Tween::call(kIdentifyBarSeconds, this, [this, run] {
         if (run != _identifyRun || !_tweening) return;
         if (wg::Slider* bar = _slider.get()) bar->object().setActive(false);
-        if (wg::Image* picture = at(_imgList, kUnknown)) picture->setColor(wg::Color::white());
+        if (wg::Image* picture = infoAt(_imgList, kUnknown)) picture->setColor(wg::Color::white());
         setShown(_identifyIcon.get(), false);
         setShown(_identifyParicle.get(), true);
         lobby::playSound("00_vm_sfx_item_identify");
@@ -323,7 +324,7 @@ void UIItemInfoPopup::IdentifyComplete() {
     Item* shown = item();
     if (!shown) return;
     if (!ir::identify(*shown)) {
-        alert("UI_Item_35");
+        infoAlert("UI_Item_35");
         return;
     }
     ShowItemPopup(_place);
@@ -338,7 +339,7 @@ void UIItemInfoPopup::OnClickRemoveItem() {
     Item copy = *shown;
     ir::ItemPlace place = _place;
     OnClose();
-    lobby::playSound(kClick);
+    lobby::playSound(kInfoClick);
     auto discard = [place](const Item&) {
         if (UIItemBoard* board = GameSceneClass::_gUIItemBoard.get()) board->CallBackRemoveItem(place);
     };

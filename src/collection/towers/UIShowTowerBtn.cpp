@@ -26,7 +26,7 @@ constexpr const char* kLevelFormatId = "UI_Coll_Lv";
 constexpr const char* kPreviewAnimation = "Idle";
 constexpr const char* kClick = "fx_click_02";
 
-std::string faceOf(const std::string MGRes::*sprite) {
+std::string towerButtonFaceOf(const std::string MGRes::*sprite) {
     return MGRes::exists() ? MGRes::instance().*sprite : std::string();
 }
 
@@ -143,7 +143,7 @@ void UIShowTowerBtn::refreshPrices(TowerData& tower) {
     bool affordable = UserData::_myRealGold > 0 && affords(UserData::_myRealGold, levelupCost);
     if (wg::Object* levelButton = levelupOnBtnObj.get())
         lobby::setFace(levelButton->getComponent<wg::Button>(),
-                       faceOf(affordable ? &MGRes::_greenBtn : &MGRes::_grayBtn));
+                       towerButtonFaceOf(affordable ? &MGRes::_greenBtn : &MGRes::_grayBtn));
     lobby::paintPrice(levelupOnCostText.get(), affordable);
     lobby::setText(levelupOnCostText.get(), Util::GetNumberByKMBT(levelupCost));
 
@@ -151,7 +151,7 @@ void UIShowTowerBtn::refreshPrices(TowerData& tower) {
     bool enhanceable = affords(UserData::_myRealEnhanceStone, stones);
     lobby::setText(_txtNeedStone.get(), Util::GetNumberByKMBT(stones));
     lobby::paintPrice(_txtNeedStone.get(), enhanceable);
-    lobby::setFace(_btnEnhance.get(), enhanceable ? faceOf(&MGRes::_enhanceBtn) : _sprGrayBtn);
+    lobby::setFace(_btnEnhance.get(), enhanceable ? towerButtonFaceOf(&MGRes::_enhanceBtn) : _sprGrayBtn);
 }
 
 void UIShowTowerBtn::btnLevlup() {

@@ -19,12 +19,12 @@
 
 namespace {
 
-constexpr const char* kPictureAnimation = "Attack";
+constexpr const char* kDetailPictureAnimation = "Attack";
 constexpr const char* kMeleeType = "Melee";
 constexpr const char* kMax = "MAX";
 constexpr float kAttackSpeedTrim = 0.05f; // the attack's last frames overlap the pause after it
 
-std::string faceOf(const std::string MGRes::*sprite) {
+std::string detailFaceOf(const std::string MGRes::*sprite) {
     return MGRes::exists() ? MGRes::instance().*sprite : std::string();
 }
 
@@ -126,7 +126,7 @@ void UITowerDetailPopup::updateTowerDetailPopup() {
     lobby::setText(nameText.get(), textFilled("UI_Tower_Name_{0}", kind));
     if (wg::SkeletonGraphic* picture = picSkelGrap.get(); picture && Global::_SSdDic.contains(kind)) {
         picture->setSkeleton(kind);
-        if (picture->hasAnimation(kPictureAnimation)) picture->play(kPictureAnimation, true);
+        if (picture->hasAnimation(kDetailPictureAnimation)) picture->play(kDetailPictureAnimation, true);
     }
     lobby::setText(detailText.get(), textFilled("UI_Tower_Description_{0}", kind));
     SetText();
@@ -150,7 +150,7 @@ void UITowerDetailPopup::fillStats() {
                                                ? wg::formatUpTo(base, 1) + " +" + wg::formatUpTo(total - base, 1)
                                                : wg::formatUpTo(total, 1));
     float attack = 0;
-    if (wg::SkeletonGraphic* picture = picSkelGrap.get()) attack = picture->duration(kPictureAnimation);
+    if (wg::SkeletonGraphic* picture = picSkelGrap.get()) attack = picture->duration(kDetailPictureAnimation);
     lobby::setText(_towerHitSpeedText.get(),
                    wg::formatUpTo(attack + m.getAttackAfterDelay() - kAttackSpeedTrim, 1) + "s");
     lobby::setText(_towerRangeText.get(), wg::formatNumber(m.getAttackRange()));
@@ -176,9 +176,9 @@ void UITowerDetailPopup::priceTrack(const Track& t) {
     double price = record ? reinforceCost(record->_starGrade, t.level) : 0;
     lobby::setText(t.priceText, wg::formatNumber(price));
     bool affordable = UserData::_myRealEnhanceStone >= price;
-    lobby::setFace(t.button, faceOf(affordable ? &MGRes::_enhanceBtn : &MGRes::_grayBtn));
+    lobby::setFace(t.button, detailFaceOf(affordable ? &MGRes::_enhanceBtn : &MGRes::_grayBtn));
     if (t.level > kReinforceMaxLv - 1) {
-        lobby::setFace(t.button, faceOf(&MGRes::_grayBtn));
+        lobby::setFace(t.button, detailFaceOf(&MGRes::_grayBtn));
         lobby::setText(t.priceText, kMax);
         lobby::setShown(t.stoneIcon, false);
     } else {
@@ -194,7 +194,7 @@ void UITowerDetailPopup::reinforceing2BtnClick() { buy(2); }
 void UITowerDetailPopup::buy(int which) {
     wg::Button* button = track(which).button;
     wg::Image* face = button ? button->targetGraphic() : nullptr;
-    if (face && face->sprite() == faceOf(&MGRes::_grayBtn)) return;
+    if (face && face->sprite() == detailFaceOf(&MGRes::_grayBtn)) return;
     if (!buyReinforce(UICursorData::_pickTowerName, which)) return;
     reinforceTower();
 }

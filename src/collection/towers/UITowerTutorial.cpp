@@ -19,17 +19,17 @@ namespace {
 
 using Lobby = UIRootLobby;
 
-UIRootLobby* lobbyRoot() { return GameSceneClass::_gLobbyUiRoot.get(); }
+UIRootLobby* tutorialLobbyRoot() { return GameSceneClass::_gLobbyUiRoot.get(); }
 
 wg::Object* lobbyButton(Lobby::eLobbyButtons which) {
-    UIRootLobby* lobby = lobbyRoot();
+    UIRootLobby* lobby = tutorialLobbyRoot();
     wg::Button* button = lobby ? lobby->button(which) : nullptr;
     return button ? &button->object() : nullptr;
 }
 
 // The first tower card of the lobby's grid, the one the build has just added.
 UIShowTowerBtn* firstCard() {
-    UIRootLobby* lobby = lobbyRoot();
+    UIRootLobby* lobby = tutorialLobbyRoot();
     wg::Object* grid = lobby ? lobby->_gridTowerObj.get() : nullptr;
     if (!grid) return nullptr;
     for (std::size_t i = 0; i < grid->childCount(); ++i)
@@ -73,7 +73,7 @@ void UITowerTutorial::lateUpdate() {
 }
 
 wg::Object* UITowerTutorial::controlOf(std::int32_t step) const {
-    UIRootLobby* lobby = lobbyRoot();
+    UIRootLobby* lobby = tutorialLobbyRoot();
     switch (step) {
     case 1:
         return lobby && lobby->tglTower ? &lobby->tglTower->object() : nullptr;
@@ -204,7 +204,7 @@ void UITowerTutorial::OnClickHandle() {
 }
 
 void UITowerTutorial::act(std::int32_t step) {
-    UIRootLobby* lobby = lobbyRoot();
+    UIRootLobby* lobby = tutorialLobbyRoot();
     if (!lobby) return;
     switch (step) {
     case 1:

@@ -7,7 +7,7 @@ namespace wg {
 
 namespace {
 
-constexpr float kHalfTurn = 180, kFullTurn = 360;
+constexpr float kHalfTurn = 180, kPoseFullTurn = 360;
 
 // The keys around `time`, and how far between them along the first one's ease.
 template <typename Key> void bracket(const std::vector<Key>& keys, float time, size_t& from, size_t& to, float& f) {
@@ -38,8 +38,8 @@ Vec2 sample(const std::vector<CurveKey>& keys, float time) {
 // Turns the short way round when mixing, so that a crossfade never spins.
 float mixAngle(float from, float to, float alpha) {
     if (alpha >= 1) return to;
-    float delta = std::fmod(to - from + kHalfTurn, kFullTurn);
-    if (delta < 0) delta += kFullTurn;
+    float delta = std::fmod(to - from + kHalfTurn, kPoseFullTurn);
+    if (delta < 0) delta += kPoseFullTurn;
     return from + (delta - kHalfTurn) * alpha;
 }
 

@@ -13,7 +13,7 @@ struct Settings::Data {
 };
 
 namespace {
-Settings* gCurrent = nullptr;
+Settings* gCurrentSettings = nullptr;
 
 const nlohmann::json* lookup(const nlohmann::json& root, const std::string& key) {
     const nlohmann::json* at = &root;
@@ -90,9 +90,9 @@ std::vector<std::string> Settings::getStrings(const std::string& key) const {
 
 Settings& Settings::current() {
     static Settings empty;
-    return gCurrent ? *gCurrent : empty;
+    return gCurrentSettings ? *gCurrentSettings : empty;
 }
 
-void Settings::setCurrent(Settings* settings) { gCurrent = settings; }
+void Settings::setCurrent(Settings* settings) { gCurrentSettings = settings; }
 
 } // namespace wg

@@ -18,8 +18,8 @@ struct Texture {
 
 namespace {
 
-constexpr int kBitsPerPixel = 32;
-constexpr int kBytesPerPixel = 4;
+constexpr int kTargetBitsPerPixel = 32;
+constexpr int kTargetBytesPerPixel = 4;
 constexpr uint8_t kBarShade = 0; // the bars around the canvas are black
 constexpr Rect kWholeCanvas{0, 0, kCanvasWidth, kCanvasHeight};
 
@@ -79,7 +79,8 @@ void Renderer::openWindow(const Options& options) {
 
 void Renderer::openHeadless(const Options& options) {
     // The software renderer draws into memory and needs no video driver.
-    _target = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, kBitsPerPixel, SDL_PIXELFORMAT_RGBA32);
+    _target =
+        SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, kTargetBitsPerPixel, SDL_PIXELFORMAT_RGBA32);
     if (_target) _device = SDL_CreateSoftwareRenderer(_target);
     if (!_device) {
         std::string reason = SDL_GetError();
@@ -108,7 +109,7 @@ TextureRef Renderer::createTexture(const Pixels& image) {
     SDL_Texture* sdl =
         SDL_CreateTexture(_device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     WG_CHECK(sdl, fmt::format("cannot make a {}x{} texture: {}", image.width, image.height, SDL_GetError()));
-    SDL_UpdateTexture(sdl, nullptr, image.rgba.data(), image.width * kBytesPerPixel);
+    SDL_UpdateTexture(sdl, nullptr, image.rgba.data(), image.width * kTargetBytesPerPixel);
     SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(sdl, SDL_ScaleModeLinear);
     _textures.push_back(std::make_unique<Texture>(Texture{sdl, image.width, image.height}));
@@ -118,7 +119,7 @@ TextureRef Renderer::createTexture(const Pixels& image) {
 void Renderer::updateTexture(TextureRef texture, const Pixels& image) {
     WG_CHECK(texture && texture->width == image.width && texture->height == image.height,
              "a texture's pixels are replaced by a picture of another size");
-    SDL_UpdateTexture(texture->sdl, nullptr, image.rgba.data(), image.width * kBytesPerPixel);
+    SDL_UpdateTexture(texture->sdl, nullptr, image.rgba.data(), image.width * kTargetBytesPerPixel);
 }
 
 void Renderer::destroyTexture(TextureRef texture) {
@@ -256,7 +257,8 @@ Pixels Renderer::capture() {
     Pixels image(rect.w, rect.h);
     SDL_RenderSetClipRect(_device, nullptr);
     _clipSet = false;
-    if (SDL_RenderReadPixels(_device, &rect, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), rect.w * kBytesPerPixel) != 0)
+    if (SDL_RenderReadPixels(_device, &rect, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
+                             rect.w * kTargetBytesPerPixel) != 0)
         return {};
     return image;
 }

@@ -8,25 +8,25 @@
 namespace wg {
 
 namespace {
-World* gCurrent = nullptr;
+World* gCurrentWorld = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 5; // a long frame catches up this far, no further
 } // namespace
 
-World::World() : _previous(gCurrent) {
-    gCurrent = this;
+World::World() : _previous(gCurrentWorld) {
+    gCurrentWorld = this;
     setCurrentRoutineScheduler(&_scheduler);
 }
 
 World::~World() {
     clear();
     _scheduler.stopAll();
-    gCurrent = _previous;
+    gCurrentWorld = _previous;
     setCurrentRoutineScheduler(_previous ? &_previous->_scheduler : nullptr);
 }
 
 World& World::current() {
-    WG_CHECK(gCurrent, "no world is running");
-    return *gCurrent;
+    WG_CHECK(gCurrentWorld, "no world is running");
+    return *gCurrentWorld;
 }
 
 Object& World::createObject(std::string name, Object* parent, bool active) {

@@ -13,7 +13,7 @@ constexpr float kSlack = 0.01f;        // canvas px that measuring may be off wi
 constexpr float kUnbounded = 1.0e9f;   // a box edge that is never reached
 constexpr char32_t kEllipsis = 0x2026; // …
 constexpr char32_t kMissing = '?';     // shown for a character that the font lacks
-constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t kReplacementCodepoint = 0xFFFD;
 
 bool isSpace(char32_t code) { return code == ' ' || code == 0x3000 || code == 0xA0; }
 bool breaksLine(char32_t code) { return code == '\n'; }
@@ -34,8 +34,8 @@ void TextLayout::prepare(FontCache& fonts, std::string_view text, bool rich) {
         if (c.code == '\t')
             c.code = ' ';
         else if (c.code < ' ' && c.code != '\n')
-            c.code = kReplacement;
-        if (c.code != '\n' && (c.code == kReplacement || !fonts.provides(c.code))) c.code = kMissing;
+            c.code = kReplacementCodepoint;
+        if (c.code != '\n' && (c.code == kReplacementCodepoint || !fonts.provides(c.code))) c.code = kMissing;
     }
 }
 

@@ -16,8 +16,8 @@ constexpr float kStopSpeed = 1;           // content units a second: slower is a
 constexpr float kSettled = 0.01f;         // canvas pixels from the bounds that count as back
 constexpr float kVelocityFollow = 10;     // how fast the measured drag speed follows the pointer (per second)
 
-float& on(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float on(const Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& along(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float along(const Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
 // How far the content follows a pull past its end: less and less, never more than the view's size.
 float rubber(float overStretch, float viewSize) {
@@ -100,17 +100,17 @@ Vec2 ScrollRect::boundsOffset(Vec2 contentShift) const {
     Vec2 cMin{c.x, c.y}, cMax{c.x + c.w, c.y + c.h}, vMin{v.x, v.y}, vMax{v.x + v.w, v.y + v.h};
     for (int axis = 0; axis < 2; ++axis) {
         if (!scrolls(axis)) continue;
-        float lo = on(cMin, axis), hi = on(cMax, axis);
-        float excess = (on(vMax, axis) - on(vMin, axis)) - (hi - lo);
+        float lo = along(cMin, axis), hi = along(cMax, axis);
+        float excess = (along(vMax, axis) - along(vMin, axis)) - (hi - lo);
         if (excess > 0) { // shorter than the view: it rests where its pivot puts it
-            float pivot = on(content()->pivot(), axis);
+            float pivot = along(content()->pivot(), axis);
             lo -= excess * pivot;
             hi += excess * (1 - pivot);
         }
-        if (lo > on(vMin, axis))
-            on(offset, axis) = on(vMin, axis) - lo;
-        else if (hi < on(vMax, axis))
-            on(offset, axis) = on(vMax, axis) - hi;
+        if (lo > along(vMin, axis))
+            along(offset, axis) = along(vMin, axis) - lo;
+        else if (hi < along(vMax, axis))
+            along(offset, axis) = along(vMax, axis) - hi;
     }
     return offset;
 }
@@ -136,7 +136,7 @@ void ScrollRect::onDrag(PointerEvent& event) {
         Rect view = viewport()->rect();
         Vec2 viewSize = toContentUnits({view.w, view.h});
         for (int axis = 0; axis < 2; ++axis)
-            if (on(offset, axis) != 0) on(pos, axis) -= rubber(on(offset, axis), on(viewSize, axis));
+            if (along(offset, axis) != 0) along(pos, axis) -= rubber(along(offset, axis), along(viewSize, axis));
     }
     moveContent(pos);
 }
@@ -163,9 +163,9 @@ void ScrollRect::glide(float dt) {
     Vec2 pos = content()->anchoredPosition();
     Vec2 offset = toContentUnits(boundsOffset({}));
     for (int axis = 0; axis < 2; ++axis) {
-        float& speed = on(_velocity, axis);
-        float& at = on(pos, axis);
-        float off = on(offset, axis);
+        float& speed = along(_velocity, axis);
+        float& at = along(pos, axis);
+        float off = along(offset, axis);
         if (_movement == Movement::Elastic && off != 0) {
             if (std::abs(off) < kSettled) {
                 at += off;
@@ -216,7 +216,7 @@ void ScrollRect::setNormalizedPosition(Vec2 position) {
     for (int axis = 0; axis < 2; ++axis) {
         float cMin = axis == 0 ? c.x : c.y, hidden = (axis == 0 ? c.w - v.w : c.h - v.h);
         float vMin = axis == 0 ? v.x : v.y;
-        if (hidden > 0) on(shift, axis) = (vMin - on(position, axis) * hidden) - cMin;
+        if (hidden > 0) along(shift, axis) = (vMin - along(position, axis) * hidden) - cMin;
     }
     moveContent(content()->anchoredPosition() + toContentUnits(shift));
     _velocity = {};

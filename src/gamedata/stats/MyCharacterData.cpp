@@ -20,7 +20,7 @@ namespace {
 constexpr std::int32_t kFirstMonster = 1100;
 constexpr std::int32_t kLastMonster = 1299;
 constexpr std::string_view kChampionClass = "Champ";
-constexpr float kPercent = 100;
+constexpr float kStatPercent = 100;
 // The account bonus that the first lab row takes away from champions.
 constexpr int kVictoryStonesAbility = 31;
 
@@ -148,8 +148,8 @@ void MyCharacterData::applyLabPenalties() {
     std::int32_t l4 = UserTownData::GetUpgradeCnt("bldg_lab_04");
     auto less = [](std::int32_t level) { return -static_cast<float>(level); };
     if (l1 > 0) SetAbilData(kVictoryStonesAbility, labUpgradeVal("bldg_lab_01") * less(l1));
-    if (l2 > 0) _myItemStat._itemHpPercent += labUpgradeVal("bldg_lab_02") * less(l2) / kPercent;
-    if (l3 > 0) _myItemStat._itemAttackDamage += labUpgradeVal("bldg_lab_03") * less(l3) / kPercent;
+    if (l2 > 0) _myItemStat._itemHpPercent += labUpgradeVal("bldg_lab_02") * less(l2) / kStatPercent;
+    if (l3 > 0) _myItemStat._itemAttackDamage += labUpgradeVal("bldg_lab_03") * less(l3) / kStatPercent;
     if (l4 > 0) _myItemStat._itemSkillDamage += labUpgradeVal("bldg_lab_04") * less(l4);
 }
 

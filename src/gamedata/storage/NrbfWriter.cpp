@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::size_t initialCapacity = 256;
 constexpr std::size_t maxShortNullRun = 255;
-constexpr std::uint8_t moreLengthBits = 0x80;
+constexpr std::uint8_t writerMoreLengthBits = 0x80;
 constexpr std::uint8_t lengthBitsPerByte = 7;
 
 bool needsLibrary(const MemberType& type) { return type.binary == BinaryType::Class; }
@@ -126,9 +126,9 @@ void StreamWriter::little(std::uint64_t value, int byteCount) {
 void StreamWriter::lengthPrefixed(std::string_view text) {
     std::size_t length = text.size();
     do {
-        std::uint8_t low = length & (moreLengthBits - 1);
+        std::uint8_t low = length & (writerMoreLengthBits - 1);
         length >>= lengthBitsPerByte;
-        byte(length > 0 ? low | moreLengthBits : low);
+        byte(length > 0 ? low | writerMoreLengthBits : low);
     } while (length > 0);
     for (char c : text) byte(std::uint8_t(c));
 }

@@ -30,7 +30,7 @@ void show(wg::Image* image, bool shown) {
     if (image) image->object().setActive(shown);
 }
 
-UIMap* map() { return GameSceneClass::_gUIMap.get(); }
+UIMap* stageMap() { return GameSceneClass::_gUIMap.get(); }
 
 } // namespace
 
@@ -152,8 +152,8 @@ void UIStageCell::SetStageData() {
     if (!record || !record->_clear) return;
     const bool chest = _gdeData && _gdeData->StageRewardChest != kNoChest;
     if (!chest || record->_rewarded) {
-        if (_imgFlag && map()) {
-            _imgFlag->setSprite(map()->flagSprite());
+        if (_imgFlag && stageMap()) {
+            _imgFlag->setSprite(stageMap()->flagSprite());
             _imgFlag->object().setActive(true);
         }
         show(chest ? _imgBox.get() : nullptr, false);
@@ -166,7 +166,7 @@ void UIStageCell::SetStageData() {
         setShown(_goLight.get(), true);
     }
     if (_spineHero) _spineHero->object().setActive(false);
-    UIMap* owner = map();
+    UIMap* owner = stageMap();
     if (!owner) return;
     for (int position : _openWaveIdx)
         if (UIStageCell* next = owner->GetStageCell(position, true)) {
@@ -178,6 +178,6 @@ void UIStageCell::SetStageData() {
 void UIStageCell::OnClickLevelBall() {
     lobby::playSound(stages::kClickSound);
     if (!_open && !stages::testBuild()) return;
-    UIMap* owner = map();
+    UIMap* owner = stageMap();
     if (UIStageDetail* detail = owner ? owner->_stageDetail.get() : nullptr) detail->Init(_idx, this);
 }

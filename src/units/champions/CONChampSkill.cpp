@@ -30,7 +30,7 @@ constexpr std::size_t kRate = 1;       // the power attack's rate in per cent
 constexpr std::size_t kLowHpUses = 2;  // uses per match of invincibility and cure
 constexpr std::size_t kSummonUses = 1; // uses per match of the summon booster
 
-std::int32_t entry(const std::vector<std::int32_t>& list, std::size_t i) { return i < list.size() ? list[i] : 0; }
+std::int32_t skillEntry(const std::vector<std::int32_t>& list, std::size_t i) { return i < list.size() ? list[i] : 0; }
 
 void playSound(const char* clip, float volume) {
     if (MGSound::exists() && MGSound::Instance().hasClip(clip)) MGSound::Instance().playEff(clip, volume);
@@ -79,10 +79,10 @@ void CONChampSkill::SetSkillData() {
     _skillCost = kCost;
     const ChampWaveDt* row = UserData::_selectChampData.get();
     if (!row) return;
-    _attackRate = static_cast<float>(entry(row->ChampSkDt1, kRate));
-    _invinLimitCnt = entry(row->ChampSkDt2, kLowHpUses);
-    _summonLimitCnt = entry(row->ChampSkDt3, kSummonUses);
-    _cureLimitCnt = entry(row->ChampSkDt4, kLowHpUses);
+    _attackRate = static_cast<float>(skillEntry(row->ChampSkDt1, kRate));
+    _invinLimitCnt = skillEntry(row->ChampSkDt2, kLowHpUses);
+    _summonLimitCnt = skillEntry(row->ChampSkDt3, kSummonUses);
+    _cureLimitCnt = skillEntry(row->ChampSkDt4, kLowHpUses);
 }
 
 void CONChampSkill::activeSkill(int, bool) {}

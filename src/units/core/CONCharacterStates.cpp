@@ -22,7 +22,7 @@
 namespace {
 
 using S = eCharacterStatus;
-constexpr std::int32_t kLastCastleKind = 1003;
+constexpr std::int32_t kStatesLastCastleKind = 1003;
 constexpr int kSearchEvery = 3;          // a query on the fourth step, and every fourth after it
 constexpr float kCloseEnough = 1.5f;     // attack ranges within which a waiting unit attacks again
 constexpr float kWideSearch = 5;         // attack ranges of the wide search
@@ -68,7 +68,7 @@ wg::Routine CONCharacter::IdleState() {
     checkDeath();
     _myVelocity = {};
     for (int step = 0; stillIn(S::Idle); ++step) {
-        if (step > 0 && enumValue(_myKind) > kLastCastleKind) setStatus(S::Move); // castles stay idle
+        if (step > 0 && enumValue(_myKind) > kStatesLastCastleKind) setStatus(S::Move); // castles stay idle
         co_await wg::nextFrame();
     }
     NextState();

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr float kTroopSpeed = 12;
-constexpr float kNearThrow = 5;
+constexpr float kBombTroopSpeed = 12;
+constexpr float kBombNearThrow = 5;
 constexpr float kLowPlace = 3;
 
 } // namespace
@@ -36,8 +36,9 @@ void CONHumanBomb::shootByTower(wg::Vec3 targetVec, eTeam inTeam, const HitDataR
     float rise = Global::getYvel(targetVec.x, _originPos.x, throwPower);
     float d = std::abs(targetVec.x - _originPos.x);
     bool low = position().y < kLowPlace;
-    float vy = d < kNearThrow ? rise * (low ? kNearLowRise : kNearHighRise) : rise * (low ? kFarLowRise : kFarHighRise);
-    float vx = d < kNearThrow ? kTroopSpeed / 1.5f : kTroopSpeed / 0.7f;
+    float vy =
+        d < kBombNearThrow ? rise * (low ? kNearLowRise : kNearHighRise) : rise * (low ? kFarLowRise : kFarHighRise);
+    float vx = d < kBombNearThrow ? kBombTroopSpeed / 1.5f : kBombTroopSpeed / 0.7f;
     _shootYvelocity = vy;
     _myVelocity = {sideOf(targetVec.x, _originPos.x) * vx, vy, 0};
 }

@@ -10,12 +10,12 @@
 
 namespace {
 
-constexpr wg::Vec2 kShotSize{4, 4};
-constexpr wg::Vec2 kTakenSize{10, 10};
+constexpr wg::Vec2 kHealShotSize{4, 4};
+constexpr wg::Vec2 kHealTakenSize{10, 10};
 constexpr float kShotLife = 0.2f;
 constexpr float kWideLife = 0.4f;
 
-std::string labelOf(eTeam team, const HitDataRef& data) {
+std::string healLabelOf(eTeam team, const HitDataRef& data) {
     return std::string(enumName(team)) + std::string(enumName(data ? data->_hitType : eHitType::None));
 }
 
@@ -28,7 +28,7 @@ void CONWideHeal::awake() {
 
 void CONWideHeal::onEnable() {
     CONProjectile::onEnable();
-    setSize({0, 0}, kTakenSize);
+    setSize({0, 0}, kHealTakenSize);
 }
 
 void CONWideHeal::cleanUpOnDisable() {
@@ -45,10 +45,10 @@ void CONWideHeal::setSize(wg::Vec2 inCenter, wg::Vec2 inSize) {
 
 void CONWideHeal::shoot(wg::Vec3 targetVec, eTeam inTeam, const HitDataRef& inData, ePrefabs inEff) {
     CONProjectile::shoot(targetVec, inTeam, inData, inEff);
-    _tempParentInfo = labelOf(inTeam, inData);
+    _tempParentInfo = healLabelOf(inTeam, inData);
     _hitData = inData;
     if (wg::Object* box = _healColliderObj.get()) box->setActive(true);
-    setSize({0, 0}, kShotSize);
+    setSize({0, 0}, kHealShotSize);
     setTeam(inTeam);
     if (inEff != ePrefabs::None) Global::playParticle(inEff, position());
     _tempLifeTime = kShotLife;
@@ -56,7 +56,7 @@ void CONWideHeal::shoot(wg::Vec3 targetVec, eTeam inTeam, const HitDataRef& inDa
 
 void CONWideHeal::shootWide(wg::Vec3, eTeam inTeam, const HitDataRef& inData, ePrefabs inEff, wg::Vec2 inCenter,
                             wg::Vec2 inSize) {
-    _tempParentInfo = labelOf(inTeam, inData);
+    _tempParentInfo = healLabelOf(inTeam, inData);
     _hitData = inData;
     if (wg::Object* box = _healColliderObj.get()) box->setActive(true);
     setSize(inCenter, inSize);
