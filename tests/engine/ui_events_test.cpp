@@ -179,6 +179,13 @@ TEST_F(UiEventsTest, ControlsListsWhatAPlayerCouldTapAndWhetherATapReachesIt) {
     EXPECT_TRUE(controls[0].reachable);
     EXPECT_EQ(controls[1].object, &covered);
     EXPECT_FALSE(controls[1].reachable);
+
+    // The untested list holds the same controls; a test of one alone gives the same answer.
+    auto candidates = events.candidateControls();
+    ASSERT_EQ(candidates.size(), 2u);
+    EXPECT_EQ(candidates[1].object, &covered);
+    EXPECT_TRUE(events.reaches(candidates[0]));
+    EXPECT_FALSE(events.reaches(candidates[1]));
 }
 
 } // namespace

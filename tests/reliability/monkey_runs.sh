@@ -11,7 +11,8 @@ seeds=${3:-20}
 actions=${4:-20000}
 name=monkey
 source "$here/common.sh"
-# The saves to start from (all three unless MONKEY_SAVES names some), so that long runs can share the machine.
+# The saves to start from (all three unless MONKEY_SAVES names some) and the first seed (MONKEY_FIRST_SEED), so
+# that long runs can share the machine.
 saves=${MONKEY_SAVES:-fresh mid late}
 reports='runtime error|ERROR: (Address|Leak)Sanitizer' # how the sanitizers' reports begin
 
@@ -57,7 +58,7 @@ play_run() {
         made=$(sed -n 's/^monkey: \([0-9]*\) of .*/\1/p' "$log")
         [ -n "$made" ] || { tail -n 30 "$log"; fail "$kind save, seed $seed: the run failed before its random play"; }
         left=$((left - made))
-        echo "monkey: $kind save, seed $seed, start $part: $made actions made, $left to go"
+        echo "monkey: $kind save, seed $seed, start $part: $made actions made$(sed -n 's/^monkey: .* made\( in [0-9.]* s\).*/\1/p' "$log"), $left to go"
         grep -q '^monkey: .*then the game ended' "$log" || break
         [ "$left" -gt 0 ] && continue
         status=0 # the last action quit the game: the new start below finds the way instead
@@ -69,8 +70,10 @@ play_run() {
 }
 
 parts=0
+first=${MONKEY_FIRST_SEED:-1} # a later first seed lets two runs share the seeds of one save
 for kind in $saves; do
-    for ((seed = 1; seed <= seeds; ++seed)); do
+    for ((seed = first; seed < first + seeds; ++seed)); do
+        started=$SECONDS
         save="$work/$kind-$seed"
         make_save "$kind" "$save"
         play_run "$kind" "$seed" "$save"
@@ -81,7 +84,7 @@ for kind in $saves; do
             ! grep -qE "$reports" "$work/again.log" ||
             { tail -n 40 "$work/again.log"; fail "$kind save, seed $seed: a new start did not reach the lobby and a battle"; }
         rm -rf "$save"
-        echo "monkey: $kind save, seed $seed: sound"
+        echo "monkey: $kind save, seed $seed: sound, $actions actions in $(awk "BEGIN { printf \"%.1f\", ($SECONDS - $started) / 60 }") minutes"
     done
 done
 echo "monkey: $actions actions on each of $seeds seeds from the saves: $saves ($parts starts of the game), all sound"

@@ -52,6 +52,19 @@ bool readsText(Object& object, const std::string& wanted) {
     return text && text->text() == wanted;
 }
 
+// A control picked evenly among those that a tap reaches now, or null. Drawing candidates at random and testing
+// each until one is reached picks as evenly as testing them all first, at the cost of a hit test or a few rather
+// than one for every control on the screen.
+const EventSystem::Control* pickReachable(EventSystem& events, std::vector<EventSystem::Control>& controls) {
+    while (!controls.empty()) {
+        auto i = static_cast<size_t>(Random::range(0, static_cast<int>(controls.size())));
+        if (events.reaches(controls[i])) return &controls[i];
+        controls[i] = std::move(controls.back());
+        controls.pop_back();
+    }
+    return nullptr;
+}
+
 } // namespace
 
 Runner::Runner(App& app, std::ostream& out) : _app(app), _out(out) {}
@@ -182,35 +195,41 @@ bool Runner::over(const std::string& inner, const std::string& outer, std::strin
 }
 
 void Runner::monkey(long count) {
+    auto started = std::chrono::steady_clock::now();
     long made = 0;
     for (; made < count && !_quit; ++made) {
         double roll = Random::value();
-        auto controls = _app.events().controls();
-        std::erase_if(controls, [](const EventSystem::Control& c) { return !c.reachable; });
         if (roll < kMonkeyAwayChance) {
             _app.away(Random::range(1.0f, 4000.0f));
         } else if (roll < kMonkeyAwayChance + kMonkeyBackChance) {
             _app.events().key(Key::Escape);
-        } else if (!controls.empty()) {
-            const auto& pick = controls[static_cast<size_t>(Random::range(0, static_cast<int>(controls.size())))];
-            Vec2 at = pick.rect.center();
-            _app.events().pointerMove(at);
-            _app.events().pointerDown(at);
-            frame();
-            if (roll < kMonkeyAwayChance + kMonkeyBackChance + kMonkeyDragChance) {
-                Vec2 to{Random::range(0.0f, kCanvasWidth), Random::range(0.0f, kCanvasHeight)};
-                for (int s = 1; s <= kDragSteps; ++s) {
-                    _app.events().pointerMove(lerp(at, to, static_cast<float>(s) / kDragSteps));
-                    frame();
-                }
-                at = to;
-            }
-            _app.events().pointerUp(at);
+        } else {
+            auto controls = _app.events().candidateControls();
+            if (const auto* pick = pickReachable(_app.events(), controls))
+                monkeyPress(pick->rect.center(), roll < kMonkeyAwayChance + kMonkeyBackChance + kMonkeyDragChance);
         }
         frames(Random::range(1, 30) * App::kStepSeconds);
     }
     // A run that a tap on the quit button ended is taken up again by whoever runs the script, for the rest.
-    _out << fmt::format("monkey: {} of {} actions made{}\n", made, count, _quit ? ", then the game ended" : "");
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    _out << fmt::format("monkey: {} of {} actions made in {:.1f} s{}\n", made, count, seconds,
+                        _quit ? ", then the game ended" : "");
+}
+
+// A press on a control, let go where it was or, for a drag, at a random point of the screen.
+void Runner::monkeyPress(Vec2 at, bool drags) {
+    _app.events().pointerMove(at);
+    _app.events().pointerDown(at);
+    frame();
+    if (drags) {
+        Vec2 to{Random::range(0.0f, kCanvasWidth), Random::range(0.0f, kCanvasHeight)};
+        for (int s = 1; s <= kDragSteps; ++s) {
+            _app.events().pointerMove(lerp(at, to, static_cast<float>(s) / kDragSteps));
+            frame();
+        }
+        at = to;
+    }
+    _app.events().pointerUp(at);
 }
 
 bool Runner::labels(std::string& why) {

@@ -42,6 +42,7 @@ private:
     bool over(const std::string& inner, const std::string& outer, std::string& why);
     bool expect(const std::string& name, const std::string& text, std::string& why);
     void monkey(long count);
+    void monkeyPress(Vec2 at, bool drags);
     bool labels(std::string& why);
 
     App& _app;

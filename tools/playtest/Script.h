@@ -8,7 +8,8 @@
 // when no shown label of the screen is empty or too long for its box (see Labels.h).
 // `campaign` hands the game to the campaign player (CampaignPlayer.h) until it has won that wave; with `never-buys`
 // it spends nothing and stops at its first lost wave. `monkey` writes how many of its actions it made (fewer when
-// one quit the game); `home` finds the way back to the lobby by the back key and visible controls (WayHome.h).
+// one quit the game) and in how many seconds; `home` finds the way back to the lobby by the back key and visible
+// controls (WayHome.h).
 // Blank lines and lines starting with '#' are skipped.
 #include <optional>
 #include <string>

@@ -17,9 +17,10 @@ namespace {
 
 constexpr std::string_view kGoal = "UIRootLobby/Controls/Battle";
 // The controls that lead out of a screen, in the order a player heading for the lobby tries them: the answers of
-// a dialog that keep the game running, then the battle's way to the main menu and the town's road to the lobby.
-constexpr std::array<std::string_view, 7> kWaysOut = {"NoButton", "Close",          "CloseButton", "Ok",
-                                                      "Claim",    "MainMenuButton", "Lobby"};
+// a dialog that keep the game running (a gift or a supply that the back key leaves open is taken), then the
+// battle's way to the main menu and the town's road to the lobby.
+constexpr std::array<std::string_view, 8> kWaysOut = {"NoButton", "Close", "CloseButton",    "Ok",
+                                                      "Claim",    "Take",  "MainMenuButton", "Lobby"};
 constexpr double kSettleSeconds = 1; // a screen's time to answer a tap or the back key before the next try
 
 bool endsWith(const Object& object, std::string_view tail) {

@@ -47,6 +47,7 @@ bool isControl(Component& c) {
 struct ControlWalk {
     EventSystem& events;
     std::vector<EventSystem::Control>& out;
+    bool testReach; // a hit test for each control found: the bulk of the walk's cost
     void visit(Object& o, float alpha, Rect clip, bool blocks) {
         if (!o.activeInHierarchy()) return;
         forEachLive<CanvasGroup>(o, [&](CanvasGroup& g, Component&) {
@@ -58,8 +59,8 @@ struct ControlWalk {
         for (auto& c : o.components()) {
             if (!c->isActiveAndEnabled() || !isControl(*c) || rect.w <= 0 || rect.h <= 0) continue;
             if (auto* s = dynamic_cast<Selectable*>(c.get()); s && !s->isInteractable()) continue;
-            Object* hit = events.hitTest(rect.center());
-            out.push_back({&o, c->typeName(), rect, hit && hit->isDescendantOf(&o)});
+            out.push_back({&o, c->typeName(), rect, false});
+            if (testReach) out.back().reachable = events.reaches(out.back());
             break;
         }
         if (RectMask* mask = liveComponent<RectMask>(o)) clip = clip.intersect(mask->clipRect());
@@ -244,10 +245,19 @@ void EventSystem::textInput(const std::string& utf8) {
         input->onTextInput(utf8);
 }
 
-std::vector<EventSystem::Control> EventSystem::controls() {
+std::vector<EventSystem::Control> EventSystem::controls() { return walkControls(true); }
+
+std::vector<EventSystem::Control> EventSystem::candidateControls() { return walkControls(false); }
+
+bool EventSystem::reaches(const Control& control) {
+    Object* hit = hitTest(control.rect.center());
+    return hit && hit->isDescendantOf(control.object);
+}
+
+std::vector<EventSystem::Control> EventSystem::walkControls(bool testReach) {
     Layout::run(_world);
     std::vector<Control> out;
-    ControlWalk walk{*this, out};
+    ControlWalk walk{*this, out, testReach};
     for (Canvas* canvas : Canvas::roots(_world))
         walk.visit(canvas->object(), 1, RectTransform::screenFrame().canvasRect(), true);
     return out;

@@ -56,6 +56,10 @@ public:
         bool reachable;   // a tap at its centre reaches it (nothing lies over it there)
     };
     std::vector<Control> controls();
+    // The same list with `reachable` left false: a caller that uses only one or two of them tests those alone.
+    std::vector<Control> candidateControls();
+    // Whether a tap at the control's centre reaches it now.
+    bool reaches(const Control& control);
     Vec2 pointerPosition() const { return _position; }
     bool pointerPressed() const { return _pressed; }
     bool dragging() const { return _dragging; }
@@ -89,6 +93,7 @@ private:
     void updateHover(Vec2 pos, Object* hit);
     void beginDrag(PointerEvent& event);
     void releasePress(PointerEvent& event);
+    std::vector<Control> walkControls(bool testReach);
 
     World& _world;
     EventSystem* _previous = nullptr;
