@@ -143,7 +143,6 @@ void CONChampSkill::powerBlow(float ratePercent, wg::Vec3 at, wg::Vec2 size) {
     }
 }
 
-// The base kind's power attack: a blow around the champion itself, with a shake of the camera.
 // The summon's rift opens behind the champion, at its own depth, so that the champion stands in front of it rather
 // than vanishing under it.
 CONEntity* CONChampSkill::playBehind(ePrefabs kind, CONChamp& owner) {
@@ -154,6 +153,7 @@ CONEntity* CONChampSkill::playBehind(ePrefabs kind, CONChamp& owner) {
     return effect;
 }
 
+// The base kind's power attack: a blow around the champion itself, with a shake of the camera.
 wg::Routine CONChampSkill::skill00() {
     CONChamp* owner = champ();
     if (!owner || !_bhData) co_return;

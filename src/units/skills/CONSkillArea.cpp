@@ -35,6 +35,8 @@ wg::Vec3 CONSkillArea::boxPoint() const {
     return {};
 }
 
+wg::Routine CONSkillArea::earthQuake() { return Util::earthQuake(_area.quake, _area.quakeWait); }
+
 wg::Vec2 CONSkillArea::boxSize() const { return {_exploRange, _exploRange}; }
 
 // The power is read once, at the shot: every wave deals the same record. A skill in waves starts its cool-down
@@ -51,6 +53,6 @@ wg::Routine CONSkillArea::skill00() {
     if (!inWaves) skillDone();
     if (_area.heroEffect != ePrefabs::None)
         if (CONHero* owner = hero()) Global::playParticle(_area.heroEffect, owner->position());
-    if (_area.quake > 0) startRoutine(Util::earthQuake(_area.quake, _area.quakeWait), "earthQuake");
+    if (_area.quake > 0) startRoutine(earthQuake(), "earthQuake");
     co_await wg::nextFrame();
 }

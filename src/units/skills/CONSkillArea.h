@@ -32,6 +32,8 @@ public:
     virtual wg::Vec2 boxOffset() const { return _exploCenter; }
     // The per-level rate of the skill power.
     virtual float perLevelRate() const { return _attackRatePerSkillLv; }
+    // The camera shake that follows a cast of a shaking skill: the style's wait, then its length of shaking.
+    wg::Routine earthQuake();
 
     float _exploRange = 0; // the side of a box
     wg::Vec2 _exploCenter; // the box's offset from its point
