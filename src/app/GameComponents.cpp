@@ -59,6 +59,7 @@
 #include "gamedata/wallet/UIShowCurrency.h"
 #include "lobby/UICastleBoard.h"
 #include "lobby/UIEtcTitle.h"
+#include "lobby/UILobbyPopupShade.h"
 #include "lobby/UILobbyTab.h"
 #include "lobby/UIPopupNotify.h"
 #include "lobby/UIPopupQuit.h"
@@ -292,6 +293,7 @@ void registerGameComponents() {
     wg::ComponentTypes::add<UISkinShop>("UISkinShop");
     wg::ComponentTypes::add<UISkinShopPopup>("UISkinShopPopup");
     wg::ComponentTypes::add<UISkinShopCell>("UISkinShopCell");
+    wg::ComponentTypes::add<UILobbyPopupShade>("UILobbyPopupShade");
 }
 
 } // namespace game

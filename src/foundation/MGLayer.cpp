@@ -35,7 +35,9 @@ BackKeyChoice MGLayer::chooseBackKey(const BackKeyScene& s) {
     if (s.status == eGameStatus::Tutorial) return {A::ToggleQuit};
     if (s.popupOpen) return {s.topPopupTakesBackKey ? A::CloseTopPopup : A::Nothing};
     BackKeyChoice c{A::Nothing, s.topBar};
-    if (s.notifyShown && s.notifyCloseShown)
+    if (s.shipRewardShown)
+        c.act = A::TakeShipSupply; // the ship's popup has no close: the key takes the plain supply, as Take does
+    else if (s.notifyShown && s.notifyCloseShown)
         c.act = A::CloseNotify;
     else if (s.firstRewardShown)
         c.act = A::CloseFirstReward;

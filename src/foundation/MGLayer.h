@@ -23,6 +23,7 @@ struct BackKeyScene {
     bool lobby = false;
     bool mainFrameHidden = false;
     bool townBuildListOpen = false;
+    bool shipRewardShown = false; // the supply ship's popup, which stands over the lobby's other popups
 };
 
 enum class eBackKeyAct {
@@ -35,7 +36,8 @@ enum class eBackKeyAct {
     HideSubPopup,
     PauseToggle,
     CloseBuildList,
-    HideMainFrame
+    HideMainFrame,
+    TakeShipSupply
 };
 
 struct BackKeyChoice {

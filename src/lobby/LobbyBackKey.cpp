@@ -6,6 +6,8 @@
 #include "lobby/UIRootLobby.h"
 #include "lobby/UIRootTopBar.h"
 #include "shop/UIPopupFirstReward.h"
+#include "shop/UIRewardPopups.h"
+#include "shop/UIShipSupply.h"
 #include "town/UIRootTown.h"
 
 #include "engine/scene/Object.h"
@@ -26,6 +28,16 @@ void claimFirstReward(UIRootLobby& lobby) {
     if (auto* reward = partOf<UIPopupFirstReward>(lobby.firstRewardPopupObj)) reward->btnClose();
 }
 
+wg::Object* shipPopup(UIRootLobby& lobby) {
+    auto* ship = lobby.object().getComponent<UIShipSupply>();
+    return ship ? ship->_popup.get() : nullptr;
+}
+
+void takeShipSupply(UIRootLobby& lobby) {
+    if (auto* popup = shipPopup(lobby))
+        if (auto* supply = popup->getComponent<UIShowShipReward>()) supply->OnClickShipNormal();
+}
+
 } // namespace
 
 void LobbyBackKey::registerSteps() {
@@ -41,6 +53,7 @@ void LobbyBackKey::read(BackKeyScene& s) {
     if (auto* notice = partOf<UIPopupNotify>(lobby->notifyPopupObj))
         s.notifyCloseShown = notice->_closeBtn && lobby::isShown(&notice->_closeBtn->object());
     s.firstRewardShown = lobby::isShown(lobby->firstRewardPopupObj.get());
+    s.shipRewardShown = lobby::isShown(shipPopup(*lobby));
     s.towerShadeShown = lobby::isShown(lobby->towerEquipShadowObj.get());
     s.subPopupShown = lobby::isShown(lobby->subPopupObj.get());
     s.mainFrameHidden = lobby->bMainFrameHide;
@@ -64,6 +77,9 @@ void LobbyBackKey::run(eBackKeyAct act) {
         break;
     case eBackKeyAct::CloseFirstReward:
         claimFirstReward(*lobby);
+        break;
+    case eBackKeyAct::TakeShipSupply:
+        takeShipSupply(*lobby);
         break;
     case eBackKeyAct::BackToMainTab:
         lobby->backToTheMainTab();

@@ -91,6 +91,16 @@ void townBarUnderTopBar() {
         townBar->setSiblingIndex(screen->siblingIndex());
 }
 
+void barsBehindPopup() {
+    if (wg::Object* bar = MGScene::topBar()) bar->setAsFirstSibling();
+    sendTownBarBehind();
+}
+
+void barsOverLobby() {
+    if (wg::Object* bar = MGScene::topBar()) bar->setAsLastSibling();
+    townBarUnderTopBar();
+}
+
 bool stageMapShown() {
     UIMap* map = GameSceneClass::_gUIMap.get();
     return map && map->object().activeInHierarchy();

@@ -45,6 +45,11 @@ namespace lobby {
 // is open, and puts it back just under the top bar when it closes.
 void sendTownBarBehind();
 void townBarUnderTopBar();
+
+// A popup of the lobby that covers the whole screen sends both bars behind the lobby while it shows, so that its
+// shade lies over every button of theirs, and brings them back over the lobby when it closes.
+void barsBehindPopup();
+void barsOverLobby();
 // Whether the stage map is open: popups closed over it leave the top bar behind the map.
 bool stageMapShown();
 

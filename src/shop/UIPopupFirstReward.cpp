@@ -10,12 +10,6 @@
 #include "engine/core/Numbers.h"
 #include "engine/scene/Object.h"
 
-namespace {
-
-wg::Object* topBar() { return MGScene::exists() ? MGScene::instance()._subUiTs.get() : nullptr; }
-
-} // namespace
-
 void UIPopupFirstReward::describe(wg::Describe& d) {
     d.ref("_closeBtn", _closeBtn);
     d.ref("_goldRewardText", _goldRewardText);
@@ -47,15 +41,9 @@ void UIPopupFirstReward::onEnable() {
 }
 
 // The bars go behind the lobby while the gift shows, so that none of their buttons lies over its shade.
-void UIPopupFirstReward::start() {
-    if (wg::Object* bar = topBar()) bar->setAsFirstSibling();
-    lobby::sendTownBarBehind();
-}
+void UIPopupFirstReward::start() { lobby::barsBehindPopup(); }
 
-void UIPopupFirstReward::onDisable() {
-    if (wg::Object* bar = topBar()) bar->setAsLastSibling();
-    lobby::townBarUnderTopBar();
-}
+void UIPopupFirstReward::onDisable() { lobby::barsOverLobby(); }
 
 void UIPopupFirstReward::btnClose() {
     if (!claimFirstReward()) return object().setActive(false);

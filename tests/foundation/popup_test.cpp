@@ -135,7 +135,8 @@ TEST(BackKey, TheFirstRuleThatAppliesActs) {
         return s;
     };
     BackKeyScene loading = lobby(), tutorial = lobby(), popupOpen = lobby(), stubborn = lobby(), notify = lobby(),
-                 notifyNoClose = lobby(), sub = lobby(), battle = lobby(), hidden = lobby(), buildList = lobby(), title;
+                 notifyNoClose = lobby(), sub = lobby(), battle = lobby(), hidden = lobby(), buildList = lobby(), title,
+                 ship = lobby();
     loading.status = eGameStatus::Lodding;
     loading.popupOpen = true;
     tutorial.status = eGameStatus::Tutorial;
@@ -149,6 +150,7 @@ TEST(BackKey, TheFirstRuleThatAppliesActs) {
     hidden.mainFrameHidden = true;
     buildList.mainFrameHidden = buildList.townBuildListOpen = true;
     title.status = eGameStatus::None;
+    ship.shipRewardShown = ship.notifyShown = ship.notifyCloseShown = ship.firstRewardShown = true;
     const Case cases[] = {
         {"loading", loading, {A::Nothing}},
         {"tutorial", tutorial, {A::ToggleQuit}},
@@ -162,6 +164,7 @@ TEST(BackKey, TheFirstRuleThatAppliesActs) {
         {"the lobby slid out", hidden, {A::ToggleQuit, true}},
         {"the town's build list", buildList, {A::CloseBuildList, true}},
         {"no lobby screen", title, {A::ToggleQuit, false}},
+        {"the ship's supply over the lobby's other popups", ship, {A::TakeShipSupply, true}},
     };
     for (const Case& c : cases) EXPECT_EQ(MGLayer::chooseBackKey(c.scene), c.want) << c.what;
 }

@@ -123,11 +123,24 @@ bool Runner::tapObject(Object& object, std::string& why) {
             return false;
         }
     }
+    pressAt(at);
+    return true;
+}
+
+void Runner::pressAt(Vec2 at) {
     _app.events().pointerMove(at);
     _app.events().pointerDown(at);
     frame();
     _app.events().pointerUp(at);
     frame();
+}
+
+bool Runner::press(const std::string& name, std::string& why) {
+    Object* object = find(name);
+    Vec2 at;
+    if (!object) why = "no visible object named " + name;
+    if (!object || !canvasPoint(*object, at, why)) return false;
+    pressAt(at);
     return true;
 }
 
@@ -263,6 +276,9 @@ bool Runner::step(const Step& s) {
     }
     case StepKind::Tap:
         if (tap(s.name, why)) return true;
+        break;
+    case StepKind::Press:
+        if (press(s.name, why)) return true;
         break;
     case StepKind::Drag:
         if (drag(s.name, s.second, why)) return true;

@@ -38,6 +38,8 @@ private:
     bool step(const Step& step);
     void frame();
     bool tap(const std::string& name, std::string& why);
+    bool press(const std::string& name, std::string& why);
+    void pressAt(Vec2 at);
     bool drag(const std::string& from, const std::string& to, std::string& why);
     bool over(const std::string& inner, const std::string& outer, std::string& why);
     bool expect(const std::string& name, const std::string& text, std::string& why);

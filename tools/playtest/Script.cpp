@@ -34,7 +34,8 @@ constexpr Grammar kWords[] = {{"wait", StepKind::Wait},     {"until", StepKind::
                               {"drag", StepKind::Drag},     {"type", StepKind::Type},         {"back", StepKind::Back},
                               {"away", StepKind::Away},     {"expect", StepKind::Expect},     {"tree", StepKind::Tree},
                               {"shot", StepKind::Shot},     {"monkey", StepKind::Monkey},     {"over", StepKind::Over},
-                              {"labels", StepKind::Labels}, {"campaign", StepKind::Campaign}, {"home", StepKind::Home}};
+                              {"labels", StepKind::Labels}, {"campaign", StepKind::Campaign}, {"home", StepKind::Home},
+                              {"press", StepKind::Press}};
 
 // A text may stand in double quotes, so that it can begin or end with a space.
 std::string unquoted(const std::string& text) {
@@ -60,6 +61,7 @@ std::optional<std::string> fill(Step& step, const std::string& rest) {
         return std::nullopt;
     }
     case StepKind::Tap:
+    case StepKind::Press:
     case StepKind::Shot:
         if (first.empty() || !tail.empty()) return "wants one NAME";
         step.name = first;

@@ -1,0 +1,24 @@
+#include "lobby/UILobbyPopupShade.h"
+
+#include "lobby/LobbyShared.h"
+
+namespace {
+
+int gShadedPopupsShown = 0;
+
+} // namespace
+
+int UILobbyPopupShade::shownCount() { return gShadedPopupsShown; }
+
+void UILobbyPopupShade::onEnable() {
+    if (_covering) return;
+    _covering = true;
+    ++gShadedPopupsShown;
+    lobby::barsBehindPopup();
+}
+
+void UILobbyPopupShade::onDisable() {
+    if (!_covering) return;
+    _covering = false;
+    if (--gShadedPopupsShown == 0) lobby::barsOverLobby();
+}
