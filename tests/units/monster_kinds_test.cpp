@@ -102,5 +102,19 @@ TEST_P(MonsterKindTest, SpawnsWalksHurtsTheCastleAndDies) {
 
 INSTANTIATE_TEST_SUITE_P(AllKinds, MonsterKindTest, ::testing::ValuesIn(kMonsters), monsterCaseName);
 
+// The throwers that choose their projectile by their own kind: an unknown kind throws nothing, and only the fire
+// catapult throws the fire stone.
+TEST(MonsterThrows, TheKindPicksTheProjectile) {
+    const CONGoblinRange goblin;
+    const CONCatapuIt catapult;
+    EXPECT_EQ(goblin.projectileOf(ePrefabs::GoblinAxe), ePrefabs::Goblin_RangeAxe);
+    EXPECT_EQ(goblin.projectileOf(ePrefabs::GoblinDagger), ePrefabs::Goblin_RangeDagger);
+    EXPECT_EQ(goblin.projectileOf(ePrefabs::GoblinSpear), ePrefabs::Goblin_RangeSpear);
+    EXPECT_EQ(goblin.projectileOf(ePrefabs::Goblin), ePrefabs::None);
+    EXPECT_EQ(catapult.projectileOf(ePrefabs::CatapuIt), ePrefabs::CatapuIt_Bomb);
+    EXPECT_EQ(catapult.projectileOf(ePrefabs::CatapuItIroned), ePrefabs::CatapuIt_Bomb);
+    EXPECT_EQ(catapult.projectileOf(ePrefabs::CatapuItFire), ePrefabs::CatapuIt_FireStone);
+}
+
 } // namespace
 } // namespace wg::test

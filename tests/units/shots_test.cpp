@@ -5,6 +5,9 @@
 
 #include "units/projectiles/CONArrow.h"
 #include "units/projectiles/CONBomb.h"
+#include "units/projectiles/CONBouncingProjectile.h"
+#include "units/projectiles/CONDirectFire.h"
+#include "units/projectiles/CONHumanBomb.h"
 #include "units/projectiles/CONWAatk.h"
 #include "units/projectiles/CONWideHeal.h"
 
@@ -177,6 +180,57 @@ TEST_F(ShotTest, AHealBoxHealsItsOwnSideOnly) {
     frames(5);
     EXPECT_FLOAT_EQ(ally._myCurHP, 1025);
     EXPECT_FLOAT_EQ(enemy._myCurHP, 1000);
+}
+
+// Each touch of its ground level turns the fall into a rise at half the speeds; the fourth touch ends it.
+TEST_F(ShotTest, ABouncingShotTouchesItsGroundFourTimes) {
+    auto& ball = shot<CONBouncingProjectile>(ePrefabs::JamegaArrow, {-6, 2, 0});
+    ball.shoot({0, 2, 0}, eTeam::Team1, hit(10, 1), ePrefabs::None);
+    int bounces = 0;
+    float lastVx = ball._myVelocity.x, lastVy = ball._myVelocity.y;
+    ASSERT_TRUE(framesUntil(
+        [&] {
+            if (!ball.isActive()) return true;
+            if (lastVy < 0 && ball._myVelocity.y > 0) {
+                ++bounces;
+                EXPECT_FLOAT_EQ(ball._myVelocity.x, 0.5f * lastVx);
+            }
+            lastVx = ball._myVelocity.x;
+            lastVy = ball._myVelocity.y;
+            return false;
+        },
+        600));
+    EXPECT_EQ(bounces, 3);
+}
+
+// A thrown weapon touches only castles; an ice ball touches anyone and opens an ice blast where it touches.
+TEST_F(ShotTest, AStraightShotTouchesOnlyCastlesUnlessItCarriesTheIceBlast) {
+    CONCharacter& slime = standing(ePrefabs::SlimeGreen, {0, 2, 0});
+    struct Case {
+        ePrefabs effect;
+        bool hurts;
+    };
+    for (Case c : {Case{ePrefabs::None, false}, Case{ePrefabs::Fx_IceBlast, true}}) {
+        slime._myCurHP = 1000;
+        auto& ball = shot<CONDirectFire>(ePrefabs::FrostMage_Iceball, {-3, 2.5f, 0});
+        ball.shoot({5, 2.5f, 0}, eTeam::Team1, hit(10, 1), c.effect);
+        bool blasted = false;
+        for (int i = 0; i < 40; ++i) {
+            frames(1);
+            blasted = blasted || outOfPool(ePrefabs::WideAreaAtk) > 0;
+        }
+        EXPECT_EQ(slime._myCurHP < 1000, c.hurts) << enumName(c.effect);
+        EXPECT_EQ(blasted, c.hurts) << enumName(c.effect);
+        ball.setActive(false);
+    }
+}
+
+TEST(HumanBombLook, TheSkinLevelPicksTheBombSprite) {
+    EXPECT_EQ(CONHumanBomb::spriteIndexOf("Level1"), 0);
+    EXPECT_EQ(CONHumanBomb::spriteIndexOf("Level4"), 3);
+    EXPECT_EQ(CONHumanBomb::spriteIndexOf("Level6"), 5);
+    EXPECT_EQ(CONHumanBomb::spriteIndexOf("Level7"), 0);
+    EXPECT_EQ(CONHumanBomb::spriteIndexOf(""), 0);
 }
 
 } // namespace
