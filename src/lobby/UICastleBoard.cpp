@@ -27,7 +27,7 @@ void UICastleBoard::RefreshTextColor() {
 }
 
 void UICastleBoard::CellLockCheck() {
-    wg::log().debug("castle board: stone locks after {} returns", UserData::_FirstReturn);
+    wg::log().warn("castle board: stone locks after {} returns", UserData::_FirstReturn);
     for (std::size_t i = 0; i < _lockList.size(); ++i) {
         if (UserData::_FirstReturn > 0) {
             if (wg::Object* lock = _lockList[i]) lock->setActive(false);

@@ -375,11 +375,11 @@ void UIRootLobby::OnClickIfStart() {
 void UIRootLobby::OnClickBoss() {
     if (UserData::_bChampModeOpen == 0) return;
     lobby::playSound("NEW_Champ_Popup");
-    showOrMake(GameSceneClass::_gUIBossPopup, ePrefabs::UIBossPopup);
     if (!lobby::isShown(_btnChampLock.get()) && UserStageData::_champNewIcon == 0) {
         setShown(_btnChampNew.get(), false);
         UserStageData::_champNewIcon = 1;
     }
+    showOrMake(GameSceneClass::_gUIBossPopup, ePrefabs::UIBossPopup);
 }
 
 void UIRootLobby::createMapTutorial(eMapTutorial type) {

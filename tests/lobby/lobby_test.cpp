@@ -6,6 +6,7 @@
 #include "collection/UILevelUp.h"
 #include "collection/UILobbyMinionCell.h"
 #include "collection/UpgradeCosts.h"
+#include "collection/items/UIItemTutorial.h"
 #include "foundation/Environments.h"
 #include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
@@ -13,8 +14,10 @@
 #include "foundation/MGSound.h"
 #include "foundation/PlaySpeedChanger.h"
 #include "foundation/UIRoot.h"
+#include "foundation/Util.h"
 #include "gamedata/player/PlayerPrefEx.h"
 #include "gamedata/player/UserData.h"
+#include "gamedata/player/UserItemData.h"
 #include "gamedata/player/UserStageData.h"
 #include "gamedata/player/UserTownData.h"
 #include "lobby/UICastleBoard.h"
@@ -23,6 +26,7 @@
 #include "lobby/UIRootLobby.h"
 #include "lobby/UIRootTopBar.h"
 #include "lobby/WaveCheck.h"
+#include "services/LocalNotifications.h"
 
 #include "foundation/GameAppFixture.h"
 
@@ -426,6 +430,82 @@ TEST_F(LobbyTest, StoneLocksCoverTheGatesEnhancementUntilTheFirstReturn) {
     UserData::_FirstReturn = 1;
     castle.CellLockCheck();
     for (const auto& lock : castle._lockList) EXPECT_FALSE(lock->activeSelf());
+}
+
+// The tower and item tabs open with the best wave, the shop with the current one; a current wave exactly at the
+// item entry starts the item tutorial and marks a new box. The entries come from the unlock list of the data.
+TEST_F(LobbyTest, TabsOpenByTheirWavesAndTheItemEntryStartsItsTutorial) {
+    UIRootLobby& l = lobby();
+    const std::int32_t tower = checkWave(eWaveCheck::Tower), item = checkWave(eWaveCheck::Item),
+                       shop = checkWave(eWaveCheck::Shop), town = checkWave(eWaveCheck::Town);
+    const std::int32_t low = std::min({tower, item, shop}) - 1, high = std::max({tower, item, shop}) + 1;
+    ASSERT_GT(low, 0);
+    ASSERT_LT(high, town) << "the town's tutorial would open the tower tab as well";
+    UserData::_towerTutorial = 0;
+    UserItemData::_tutorialStep = 0;
+    UserItemData::_newBox = 0;
+    auto visit = [&l](std::int32_t current, std::int32_t best) {
+        UserData::_myWaveData.idx = current;
+        UserData::_myWaveData._myBestWaveIdx = best;
+        l.checkTabOpen();
+        l.checkTutorialByWave();
+    };
+    auto open = [](const auto& tab) { return tab && tab->interactable(); };
+
+    visit(low, low);
+    EXPECT_FALSE(open(l.tglTower));
+    EXPECT_FALSE(open(l.tglItem));
+    EXPECT_FALSE(open(l.tglShop));
+    EXPECT_TRUE(open(l.tglHero));
+
+    visit(low, high); // a player who went back: the best wave opens the tabs, the current one no tutorial
+    EXPECT_TRUE(open(l.tglTower));
+    EXPECT_TRUE(open(l.tglItem));
+    EXPECT_FALSE(open(l.tglShop));
+    EXPECT_FALSE(GameSceneClass::_gUIItemTutorial);
+    EXPECT_EQ(UserItemData::_newBox, 0);
+
+    visit(item, item);
+    EXPECT_TRUE(open(l.tglItem));
+    EXPECT_EQ(open(l.tglShop), item >= shop);
+    EXPECT_TRUE(GameSceneClass::_gUIItemTutorial);
+    EXPECT_EQ(UserItemData::_newBox, 1);
+    EXPECT_TRUE(l._goNewItemIcon->activeSelf());
+}
+
+// A construction is announced when it ends at least 1780 seconds ahead: the soonest such building, until the end
+// of its construction clears the mark, and the town hall on a mark of its own.
+TEST_F(LobbyTest, TheSoonestLongConstructionIsAnnouncedOnceAndTheTownHallApart) {
+    const std::int32_t now = Util::GetUnixTime();
+    LocalNotifications::cancelAll();
+    UserData::_bldgLocalPush = 0;
+    UserData::_hallLocalPush = 0;
+    UserData::_myBldgData.clear();
+    auto building = [now](std::int32_t number, std::int32_t secondsLeft) {
+        Bldg record;
+        record._bldgNo = number;
+        record._endTime = now + secondsLeft;
+        return record;
+    };
+    UserData::_myBldgData.set(0, building(0, 1779)); // the town hall, just too soon
+    UserData::_myBldgData.set(7, building(7, 1779));
+    UserData::_myBldgData.set(5, building(5, 4000));
+    UserData::_myBldgData.set(3, building(3, 1780));
+    UserData::_myBldgData.set(4, building(4, 1780)); // as soon, but later in the map's order
+    lobby().TownLocalPushCheck();
+    EXPECT_EQ(UserData::_bldgLocalPush, 3);
+    EXPECT_EQ(PlayerPrefEx::getInt("_bldgLocalPush"), 3);
+    EXPECT_EQ(UserData::_hallLocalPush, 0);
+    ASSERT_EQ(LocalNotifications::pending().size(), 1u);
+    EXPECT_EQ(LocalNotifications::pending()[0].due, now + 1780);
+
+    UserData::_myBldgData.at(0)._endTime = now + 1780;
+    lobby().TownLocalPushCheck();
+    lobby().TownLocalPushCheck();
+    EXPECT_EQ(UserData::_bldgLocalPush, 3);
+    EXPECT_EQ(UserData::_hallLocalPush, 1);
+    EXPECT_EQ(PlayerPrefEx::getInt("_hallLocalPush"), 1);
+    EXPECT_EQ(LocalNotifications::pending().size(), 2u);
 }
 
 } // namespace

@@ -3,10 +3,14 @@
 #include "foundation/GameAppFixture.h"
 #include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
+#include "gamedata/player/PlayerPrefEx.h"
+#include "gamedata/player/UserData.h"
 #include "gamedata/player/UserStageData.h"
 #include "lobby/UIRootLobby.h"
+#include "lobby/stages/StageRules.h"
 #include "lobby/stages/UIMap.h"
 #include "lobby/stages/UIMapTutorial.h"
+#include "lobby/stages/UIModePopup.h"
 #include "lobby/stages/UIStageCell.h"
 
 #include "engine/scene/Object.h"
@@ -57,6 +61,42 @@ TEST_F(StageMapTest, TheInfinityTutorialHoldsTheGameUntilItsSecondTextHasSunk) {
     lobby().createMapTutorial(eMapTutorial::Infinity);
     EXPECT_EQ(GameSceneClass::_gUIMapTutorial.get(), &tutorial);
     EXPECT_EQ(tutorial._step, 0);
+}
+
+TEST_F(StageMapTest, HardStaysShutUntilStageFiftyIsCleared) {
+    UIMap& map = openMap();
+    EXPECT_TRUE(map._diffLockList[0]->activeSelf());
+    map.OnClickTestBtn(stages::kHard);
+    EXPECT_EQ(map._diff, stages::kNormal);
+    EXPECT_EQ(PlayerPrefEx::getInt("_selectDiff"), stages::kNormal);
+    EXPECT_EQ(map._cellList.front()->_idx, 1);
+    EXPECT_FALSE(map._infoPopup->activeSelf());
+}
+
+// The first map after stage 50 tells of HARD once and arms the tutorial that closing the tale starts, once.
+TEST_F(StageMapTest, StageFiftyOpensHardTellsOfItOnceAndItsTaleLeadsIntoTheInfinityTutorial) {
+    UserStageData::GetStageData(stages::kHardGate)->_clear = true;
+    UserData::_FirstReturn = 0;
+    UIMap& map = openMap();
+    EXPECT_TRUE(map._infoPopup->activeSelf());
+    EXPECT_EQ(UserStageData::_mapInfoPopup, 1);
+    EXPECT_TRUE(map._tuto);
+    map.OnClickTestBtn(stages::kHard);
+    EXPECT_EQ(map._cellList.front()->_idx, stages::kHard + 1);
+    EXPECT_EQ(PlayerPrefEx::getInt("_selectDiff"), stages::kHard);
+
+    auto* tale = map._infoPopup->getComponent<UIModePopup>();
+    ASSERT_NE(tale, nullptr);
+    tale->OnClose();
+    frames(0.5);
+    ASSERT_TRUE(GameSceneClass::_gUIMapTutorial);
+    EXPECT_TRUE(GameSceneClass::_gUIMapTutorial->object().activeSelf());
+    EXPECT_EQ(UserStageData::_mapTutorial, static_cast<std::int32_t>(eMapTutorial::Infinity));
+    GameSceneClass::_gUIMapTutorial->object().setActive(false);
+    map._infoPopup->setActive(true);
+    tale->OnClose();
+    frames(0.5);
+    EXPECT_FALSE(GameSceneClass::_gUIMapTutorial->object().activeSelf());
 }
 
 } // namespace

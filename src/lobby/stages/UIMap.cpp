@@ -108,6 +108,7 @@ void UIMap::describe(wg::Describe& d) {
 void UIMap::awake() {
     UIPopup::awake();
     GameSceneClass::_gUIMap = this;
+    _btnList.clear();
     _diff = UserStageData::_selectDiff;
     collectCells();
     for (const auto& entryTs : _tsDiff) _diffRestY.push_back(entryTs ? entryTs->object().localPosition().y : 0);
@@ -200,15 +201,15 @@ void UIMap::OnClickTestBtn(std::int32_t diff) {
 }
 
 void UIMap::setDiffList() {
-    _diffOrder.clear();
+    _tsDiffList.clear();
     const std::size_t selected = stages::difficultyIndex(_diff);
-    _diffOrder.push_back(selected);
+    _tsDiffList.push_back(selected);
     for (std::size_t k = 0; k < std::size(kDiffs); ++k)
-        if (k != selected) _diffOrder.push_back(k);
+        if (k != selected) _tsDiffList.push_back(k);
     for (std::size_t k = 0; k < _txtDiffList.size() && k < std::size(kDiffNames); ++k)
         setText(_txtDiffList[k], Global::getText(kDiffNames[k]) + (k == selected ? kSelectedMark : ""));
     // The chosen entry is drawn over the others, the next one under it, and so on.
-    for (auto p = _diffOrder.rbegin(); p != _diffOrder.rend(); ++p)
+    for (auto p = _tsDiffList.rbegin(); p != _tsDiffList.rend(); ++p)
         if (*p < _tsDiff.size())
             if (wg::RectTransform* entryTs = _tsDiff[*p]) entryTs->object().setAsLastSibling();
 }
@@ -217,12 +218,12 @@ void UIMap::OnDropDown() {
     setDiffList();
     // A move still under way ends at its place first, so that a quick second tap starts from a settled list.
     wg::Tweens::kill(kDropDownTag, true);
-    for (std::size_t p = 0; p < _diffOrder.size(); ++p) {
-        const std::size_t k = _diffOrder[p];
+    for (std::size_t p = 0; p < _tsDiffList.size(); ++p) {
+        const std::size_t k = _tsDiffList[p];
         if (k >= _tsDiff.size() || k >= _diffRestY.size() || !_tsDiff[k]) continue;
         wg::Object& entryObj = _tsDiff[k]->object();
         // Closed, the entries lie stacked under the chosen one; open, they hang below it.
-        const float rest = _diffRestY[_diffOrder.front()];
+        const float rest = _diffRestY[_tsDiffList.front()];
         const float to = _dropDown ? rest : rest - kDropStep * static_cast<float>(p);
         wg::Tween::moveLocalY(entryObj, to, kDropSeconds).id(kDropDownTag).link(this);
     }
@@ -241,11 +242,12 @@ void UIMap::Init() {
     for (const auto& flag : _rewardFlagList)
         if (flag) flag->setSprite(flagSprite());
     const std::vector<std::int32_t>& need = DBLoader::etcStage().NeedStarList;
-    for (std::size_t i = 0; i < need.size(); ++i) refreshStarBox(i, stars);
-    _boxesBound = true;
+    const bool firstTime = _btnList.empty();
+    if (firstTime) _btnList.resize(need.size());
+    for (std::size_t i = 0; i < need.size(); ++i) refreshStarBox(i, stars, firstTime);
 }
 
-void UIMap::refreshStarBox(std::size_t i, std::int32_t stars) {
+void UIMap::refreshStarBox(std::size_t i, std::int32_t stars, bool bind) {
     const std::int32_t need = DBLoader::etcStage().NeedStarList[i];
     const auto index = static_cast<std::int32_t>(i);
     const bool taken = stages::starBoxTaken(_diff, index);
@@ -254,9 +256,11 @@ void UIMap::refreshStarBox(std::size_t i, std::int32_t stars) {
     if (i < _starCntList.size()) setText(_starCntList[i], wg::formatNumber(std::int64_t{need}));
     wg::Image* box = i < _starRewardBoxList.size() ? _starRewardBoxList[i] : nullptr;
     if (!box) return;
-    if (!_boxesBound)
-        if (auto* button = box->object().getComponent<wg::Button>())
+    if (bind)
+        if (auto* button = box->object().getComponent<wg::Button>()) {
+            _btnList[i] = wg::Weak<wg::Button>(button);
             lobby::rebind(button, this, [this, index] { OnClickStarBox(index); });
+        }
     if (MGRes::exists()) box->setSprite(MGRes::Instance().GetItemSprite(stages::entryOf(starBoxes(_diff), i)));
     if (stars < need) {
         box->setGrey(true);

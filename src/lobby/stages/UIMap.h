@@ -14,6 +14,7 @@
 #include <vector>
 
 namespace wg {
+class Button;
 class Image;
 class Object;
 class RectTransform;
@@ -60,9 +61,11 @@ public:
     wg::Ref<wg::Object> _cellListTs;
     wg::RefList<wg::RectTransform> _tsDiff; // NORMAL, HARD, EXPERT
     wg::RefList<wg::Text> _txtDiffList;
+    std::vector<std::size_t> _tsDiffList;  // the entries of `_tsDiff` in display order, the chosen one first
     wg::RefList<wg::Object> _diffLockList; // HARD, EXPERT
     wg::Ref<wg::Object> _diffCloseBtn;
     wg::RefList<wg::Image> _starRewardBoxList;
+    std::vector<wg::Weak<wg::Button>> _btnList; // the star boxes' buttons, found and bound at the first refresh
     wg::RefList<wg::Object> _boxLightList, _clearList;
     wg::RefList<wg::Text> _starCntList;
     wg::RefList<wg::Image> _rewardFlagList;
@@ -86,9 +89,7 @@ private:
     void showInfoPopup();
     void setDiffList();
     void paintModeButton(wg::Image* button, wg::Object* effect, bool open);
-    void refreshStarBox(std::size_t i, std::int32_t stars);
+    void refreshStarBox(std::size_t i, std::int32_t stars, bool bind);
     wg::Routine UpdateTxt();
     std::vector<float> _diffRestY; // the entries' heights while the drop-down is closed
-    std::vector<std::size_t> _diffOrder;
-    bool _boxesBound = false;
 };

@@ -23,7 +23,7 @@ public:
     static constexpr float kReadSeconds = 2.5f;
     static constexpr float kSinkCallSeconds = 0.5f;
     // Where the texts stand beside a picture.
-    static constexpr float kDescBesidePicture = 70, kTitleBesidePicture = 66;
+    static constexpr float kDescBesidePicture = 100, kTitleBesidePicture = 66;
 
     void describe(wg::Describe& d) override;
 
