@@ -145,8 +145,10 @@ bool dailyAdCheckAt(std::int64_t unixSeconds) {
     return dailyAdCheck(static_cast<std::int32_t>(static_cast<unsigned>(date.day())));
 }
 
-void installDailyAdCheck() {
-    TimedRewards::dailyCheck = [] { dailyAdCheckAt(TimedRewards::instance().now()); };
+void AdTimeCheck() {
+    if (TimedRewards::exists()) dailyAdCheckAt(TimedRewards::instance().now());
 }
+
+void installDailyAdCheck() { TimedRewards::dailyCheck = AdTimeCheck; }
 
 } // namespace shop

@@ -37,7 +37,9 @@ void payAdReward(const ShopDt& row);
 bool dailyAdCheck(std::int32_t dayOfMonth);
 // The same for a time in seconds since 1970, on the game's clock (no time-zone shift).
 bool dailyAdCheckAt(std::int64_t unixSeconds);
-// Makes the timed free reward run the day check with its current time at start-up.
+// The day check with the timed free reward's current time.
+void AdTimeCheck();
+// Makes the timed free reward run the day check at start-up.
 void installDailyAdCheck();
 
 } // namespace shop

@@ -92,7 +92,7 @@ void UIPopupShop::showOffer(const std::string& desc, const std::string& price) {
     lobby::setText(_txtDesc.get(), desc);
     lobby::setText(_txtPrice.get(), price);
     if (!_shopData) return;
-    UpdateIcon(iconFor(*_shopData, _iconType));
+    DrawIconUI();
     showLook(*_shopData, static_cast<int>(_iconType), _iconObjs, _setIcon, _imgBox.get());
 }
 
@@ -115,6 +115,10 @@ void UIPopupShop::DrawOffer(RowRef<ShopDt> row, const std::string& desc) {
     showOffer(desc, shop::dollars(_shopData->Price));
 }
 
+void UIPopupShop::DrawIconUI() {
+    if (_shopData) UpdateIcon(iconFor(*_shopData, _iconType));
+}
+
 void UIPopupShop::UpdateIcon(eShopPopup type) {
     _iconType = type;
     showOnly(_iconObjs, static_cast<int>(type));
@@ -128,12 +132,14 @@ void UIPopupShop::OnClickBuyBtn() {
 
 void UIPopupShop::OnPurchaseSuccess(const std::string& name) {
     AnalyticsManager::LogEvent("PurchasedProduct_" + name);
-    refreshAfterGrant(shop::grantProduct(name));
+    PurchasedProductReward(name);
     object().setActive(false);
     if (UIPopupPurchased* done = confirmation()) done->DrawUI(*this);
     UserData::_payCount = 1;
     PlayerPrefEx::setInt("_payCount", UserData::_payCount);
 }
+
+void UIPopupShop::PurchasedProductReward(const std::string& goodsId) { refreshAfterGrant(shop::grantProduct(goodsId)); }
 
 void UIPopupShop::refreshAfterGrant(std::uint32_t refresh) {
     UIShopBoard* board = UIShopBoard::current.get();

@@ -41,11 +41,17 @@ public:
     void DrawUI(const UIShopBaseCell& cell);
     // Packages and boxes offer themselves with their own texts.
     void DrawOffer(RowRef<ShopDt> row, const std::string& desc);
+    // Shows the icon of the row on offer; a row that no test names keeps the icon shown last.
+    void DrawIconUI();
     void UpdateIcon(eShopPopup type);
     void OnClickBuyBtn();
     void OnPurchaseSuccess(const std::string& name);
+    // Hands over the good of the paid row and redraws the screens that show it.
+    static void PurchasedProductReward(const std::string& goodsId);
     void OnClickClose();
     void OnClose() override;
+    // The popup draws itself only when a good is offered.
+    void SetUI() {}
 
     // Hands the screens that show a granted good their redraw.
     static void refreshAfterGrant(std::uint32_t refresh);

@@ -29,7 +29,7 @@ void UIShopBoard::describe(wg::Describe& d) {
     d.refs("_scrolls", _scrolls);
     d.refs("_contents", _contents);
     d.refs("_topTgls", _topTgls);
-    d.action("OnClickTab", [this](const wg::ActionArg& arg) { ResetTab(wg::actionInt(arg)); });
+    d.action("OnClickTab", [this](const wg::ActionArg& arg) { OnClickTab(wg::actionInt(arg)); });
     d.action("OnClickShopToggle", [this](const wg::ActionArg& arg) { OnClickShopToggle(wg::actionInt(arg)); });
 }
 
@@ -42,13 +42,28 @@ void UIShopBoard::onEnable() { ResetTab(static_cast<std::int32_t>(eShopType::Goo
 
 void UIShopBoard::RefreshTextColor() { ResetTab(static_cast<std::int32_t>(eShopType::Goods)); }
 
-wg::Object* UIShopBoard::makeCell(int tab) {
+wg::Object* UIShopBoard::makeCell(eShopType tab) {
     const size_t t = static_cast<size_t>(tab);
     if (t >= _cells.size() || t >= _contents.size() || !_contents[t]) return nullptr;
     wg::Object& cell = wg::Templates::instantiate(_cells[t], _contents[t]);
     cell.setLocalScale({1, 1});
     cell.setActive(true);
     return &cell;
+}
+
+void UIShopBoard::MakeCell(eShopType shopType, const RowRef<ShopDt>& row) {
+    if (wg::Object* cell = makeCell(shopType))
+        if (auto* goods = cell->getComponent<UIShopBaseCell>()) goods->DrawCell(row);
+}
+
+void UIShopBoard::MakePackageCell(eShopType shopType, const RowRef<ShopDt>& row) {
+    if (wg::Object* cell = makeCell(shopType))
+        if (auto* package = cell->getComponent<UIShopPackageCell>()) package->DrawCell(row);
+}
+
+void UIShopBoard::MakeBoxCell(eShopType shopType, const RowRef<ShopDt>& row) {
+    if (wg::Object* cell = makeCell(shopType))
+        if (auto* box = cell->getComponent<UIShopBoxCell>()) box->Init(row);
 }
 
 void UIShopBoard::DataLoadShop() {
@@ -58,12 +73,19 @@ void UIShopBoard::DataLoadShop() {
     for (size_t i = 0; i < rows.size(); ++i) {
         const int tab = tabOf(rows[i].TapKind);
         if (tab < 0) continue; // energy and key packs are sold by their own popups
-        wg::Object* cell = makeCell(tab);
-        if (!cell) continue;
         RowRef<ShopDt> row = DBLoader::GetShopData(rows[i].Index);
-        if (auto* goods = cell->getComponent<UIShopBaseCell>()) goods->DrawCell(row);
-        if (auto* box = cell->getComponent<UIShopBoxCell>()) box->Init(row);
-        if (auto* package = cell->getComponent<UIShopPackageCell>()) package->DrawCell(row);
+        switch (static_cast<eShopType>(tab)) {
+        case eShopType::Goods:
+        case eShopType::Battle:
+            MakeCell(static_cast<eShopType>(tab), row);
+            break;
+        case eShopType::Package:
+            MakePackageCell(eShopType::Package, row);
+            break;
+        case eShopType::Box:
+            MakeBoxCell(eShopType::Box, row);
+            break;
+        }
     }
 }
 

@@ -26,7 +26,12 @@ public:
     void RefreshTextColor() override;
 
     void DataLoadShop();
+    // One cell of a row in a tab: a goods cell, a package cell or a box cell.
+    void MakeCell(eShopType shopType, const RowRef<ShopDt>& row);
+    void MakePackageCell(eShopType shopType, const RowRef<ShopDt>& row);
+    void MakeBoxCell(eShopType shopType, const RowRef<ShopDt>& row);
     void ResetTab(std::int32_t type);
+    void OnClickTab(std::int32_t idx) { ResetTab(idx); }
     void OnClickShopToggle(std::int32_t idx);
     void onValueChanged();
     // The owned marks of the battle goods, after a permanent good was granted.
@@ -47,7 +52,7 @@ protected:
     void onEnable() override;
 
 private:
-    wg::Object* makeCell(int tab);
+    wg::Object* makeCell(eShopType tab);
     bool _built = false;
     std::int32_t _shownTab = -1;
 };

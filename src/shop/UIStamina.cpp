@@ -67,14 +67,22 @@ void UIStamina::describe(wg::Describe& d) {
 }
 
 void UIStamina::Init() {
-    std::int32_t now = Util::GetUnixTime();
+    StaminaInit();
+    KeyInit();
+}
+
+void UIStamina::StaminaInit() {
     refill::Counter energy = refill::energy();
     if (energy.count < energy.max) {
-        refill::catchUp(energy, now);
+        refill::catchUp(energy, Util::GetUnixTime());
         refill::storeEnergy(energy);
     }
+    _update = true;
+}
+
+void UIStamina::KeyInit() {
     refill::Counter keys = refill::keys();
-    refill::catchUpKeys(keys, now);
+    refill::catchUpKeys(keys, Util::GetUnixTime());
     refill::storeKeys(keys);
     _update = true;
 }
@@ -85,19 +93,29 @@ void UIStamina::update() {
     KeyUpdate();
 }
 
-void UIStamina::StaminaUpdate() {
+void UIStamina::SetStaminaText() {
     refill::Counter energy = refill::energy();
     lobby::setText(_txtTime.get(), timeText(energy));
     lobby::setText(_txtCnt.get(), countText("{0}/{1}", energy));
+}
+
+void UIStamina::SetKeyText() {
+    UIItemBoxBoard* board = GameSceneClass::_gUIItemBoxBoard.get();
+    if (!board || !board->object().activeInHierarchy()) return;
+    refill::Counter keys = refill::keys();
+    lobby::setText(board->txtKeyTime(), timeText(keys));
+    lobby::setText(board->txtKeyCnt(), countText("({0}/{1})", keys));
+}
+
+void UIStamina::StaminaUpdate() {
+    SetStaminaText();
+    refill::Counter energy = refill::energy();
     if (refill::tick(energy, Util::GetUnixTime())) refill::storeEnergy(energy);
 }
 
 void UIStamina::KeyUpdate() {
+    SetKeyText();
     refill::Counter keys = refill::keys();
-    if (UIItemBoxBoard* board = GameSceneClass::_gUIItemBoxBoard.get(); board && board->object().activeInHierarchy()) {
-        lobby::setText(board->txtKeyTime(), timeText(keys));
-        lobby::setText(board->txtKeyCnt(), countText("({0}/{1})", keys));
-    }
     if (refill::tick(keys, Util::GetUnixTime())) refill::storeKeys(keys);
 }
 

@@ -18,8 +18,14 @@ class UIStamina final : public wg::Component {
 public:
     void describe(wg::Describe& d) override;
     void Init();
+    // The time away turned into energy and keys.
+    void StaminaInit();
+    void KeyInit();
     void StaminaUpdate();
     void KeyUpdate();
+    void SetStaminaText();
+    // The key texts stand on the box board, and are written only while it is shown.
+    void SetKeyText();
 
     wg::Ref<wg::Text> _txtCnt, _txtTime;
     bool _update = false;

@@ -65,13 +65,17 @@ void UIGetItemPopup::Init(std::int32_t boxNo) {
             open->setSprite(own ? _boxOpenList[std::size_t(boxNo - kFirstOwnOpenPicture)] : closed);
         if (wg::Image* shut = _boxClose.get()) shut->setSprite(closed);
     }
-    _getItemList = itemrules::openBox(boxNo);
-    if (UIItemBoard* board = GameSceneClass::_gUIItemBoard.get()) board->NewIconActive();
-    fillResults();
+    SetItemList();
     _close = false;
     setShown(_clickText.get(), false);
     for (const auto& slot : _slotList) slot->setLocalScale({0, 0});
     startShow();
+}
+
+void UIGetItemPopup::SetItemList() {
+    _getItemList = itemrules::openBox(_boxNo);
+    if (UIItemBoard* board = GameSceneClass::_gUIItemBoard.get()) board->NewIconActive();
+    fillResults();
 }
 
 void UIGetItemPopup::fillResults() {

@@ -22,6 +22,8 @@ public:
 
     void describe(wg::Describe& d) override;
     void Init(std::int32_t boxNo);
+    // Draws, stores and pays the contents of the box being opened, and fills the result cells with them.
+    void SetItemList();
     void OnClickPanel();
     bool closable() const { return _close; }
 
