@@ -13,6 +13,9 @@ namespace {
 
 constexpr std::string_view kBaseType = "BASE";
 constexpr int kPercentDecimals = 1;
+// A float step times a count carries float noise in its last digits (0.3 x 3 is 0.90000004); six decimals keep
+// every figure of the talent rows and drop that noise.
+constexpr int kBonusDecimals = 6;
 
 } // namespace
 
@@ -54,7 +57,7 @@ std::string expText() {
 std::string bonusText(const TalentsDt& row, std::int32_t atSteps, bool korean) {
     const std::string& format = korean ? row.DescKOR : row.DescENG;
     float figure = std::fabs(row.IncreaseValue * static_cast<float>(atSteps));
-    return wg::formatText(format, {wg::TextArg{static_cast<double>(figure)}});
+    return wg::formatText(format, {wg::TextArg{wg::formatUpTo(static_cast<double>(figure), kBonusDecimals)}});
 }
 
 } // namespace talents

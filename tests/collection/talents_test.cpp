@@ -71,6 +71,11 @@ TEST_F(TalentsTest, TheExperienceShownAndTheBonusTexts) {
     UserData::_talLv = UserData::MAX_TAL_LV;
     EXPECT_EQ(talents::expText(), "MAX");
     EXPECT_EQ(talents::bonusText(row(2), 2, false), "Bonus 3%") << "a negative bonus reads as a positive figure";
+    TalentsDt fraction = row(1);
+    fraction.IncreaseValue = 0.3f;
+    EXPECT_EQ(talents::bonusText(fraction, 3, false), "Bonus 0.9%") << "a fractional step reads as written";
+    fraction.IncreaseValue = 0.2f;
+    EXPECT_EQ(talents::bonusText(fraction, 3, false), "Bonus 0.6%");
 }
 
 } // namespace

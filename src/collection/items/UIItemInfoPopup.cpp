@@ -190,8 +190,9 @@ void UIItemInfoPopup::fillPrices(const Item& shown) {
     bool open = _upgradePercent > 0;
     lobby::setText(_txtNeedStone.get(), open ? wg::formatNumber(std::int64_t{price}) : "0");
     lobby::paintPrice(_txtNeedStone.get(), !open || UserData::_myRealEnhanceStone >= price);
-    lobby::setText(_txtPercent.get(), open ? wg::formatText(Global::getText("UI_Item_4"), {double(_upgradePercent)})
-                                           : Global::getText("UI_Item_36"));
+    lobby::setText(_txtPercent.get(),
+                   open ? wg::formatText(Global::getText("UI_Item_4"), {wg::formatNumber(_upgradePercent)})
+                        : Global::getText("UI_Item_36"));
     if (wg::Image* face = _btnImg.get(); face && MGRes::exists())
         face->setSprite(open ? MGRes::Instance()._blueBtn : MGRes::Instance()._grayBtn);
     if (wg::Button* button = _enhanceBtn.get()) button->setInteractable(open);
