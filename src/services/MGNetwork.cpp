@@ -34,6 +34,8 @@ const char* stateOf(const wg::HttpResponse& response) {
         return "finished";
     case wg::HttpError::Timeout:
         return "timed out";
+    case wg::HttpError::ConnectTimeout:
+        return "connection timed out";
     default:
         return "error";
     }
@@ -148,6 +150,8 @@ int MGNetwork::Init_Protocol_Res(const wg::HttpResponse& response) {
         break;
     case wg::HttpError::Timeout:
         return kTimeout;
+    case wg::HttpError::ConnectTimeout:
+        return kConnectTimeout;
     default:
         return kNoResponse;
     }

@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -24,6 +25,25 @@ std::string everyByte() {
     std::string bytes;
     for (int b = 0; b < 256; ++b) bytes += char(b);
     return bytes + "\xED\x95\x9C\xEA\xB8\x80";
+}
+
+// A socket bound to a free port on loopback, its address filled in; -1 when none could be had.
+int boundOnLoopback(sockaddr_in& address) {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    address = {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        if (fd >= 0) close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+std::string addressOf(const sockaddr_in& address) {
+    return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
 }
 
 // A server on loopback in its own thread; /hang answers only when the test lets it go.
@@ -159,18 +179,35 @@ TEST_F(HttpTest, ReportsEachKindOfFailure) {
 
 TEST_F(HttpTest, ReportsARefusedConnection) {
     // A socket that is bound but not listening holds the port and refuses everyone.
-    int closedPort = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(bind(closedPort, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    socklen_t length = sizeof address;
-    getsockname(closedPort, reinterpret_cast<sockaddr*>(&address), &length);
+    int closedPort = boundOnLoopback(address);
+    ASSERT_GE(closedPort, 0);
 
-    HttpResponse refused = get("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/");
+    HttpResponse refused = get(addressOf(address));
     close(closedPort);
     EXPECT_EQ(refused.error, HttpError::Connection) << refused.message;
     EXPECT_EQ(refused.status, 0);
+}
+
+TEST_F(HttpTest, TellsAConnectionThatNeverCameFromAnAnswerThatNeverCame) {
+    // A listener that never accepts: once its queue holds one waiting connection, the kernel drops the next
+    // connection's first packet, and that connection hangs in the making.
+    sockaddr_in address{};
+    int listener = boundOnLoopback(address);
+    ASSERT_GE(listener, 0);
+    ASSERT_EQ(listen(listener, 0), 0);
+    std::vector<int> waiting;
+    for (int i = 0; i < 2; ++i) {
+        waiting.push_back(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
+        connect(waiting.back(), reinterpret_cast<sockaddr*>(&address), sizeof address);
+    }
+    std::this_thread::sleep_for(50ms);
+
+    HttpResponse stuck = get(addressOf(address), {.connectTimeout = 300ms, .totalTimeout = 2000ms});
+    for (int fd : waiting) close(fd);
+    close(listener);
+    EXPECT_EQ(stuck.error, HttpError::ConnectTimeout) << stuck.message;
+    EXPECT_EQ(stuck.status, 0);
 }
 
 TEST_F(HttpTest, FollowsRedirectsWithinTheHostOnly) {

@@ -448,11 +448,14 @@ TEST_F(GameServerTest, TheResultCodeOfAFinishedRequest) {
         long status;
         wg::HttpError error;
         int code;
-    } cases[] = {
-        {200, wg::HttpError::None, MGNetwork::kOk},           {299, wg::HttpError::None, MGNetwork::kOk},
-        {304, wg::HttpError::None, MGNetwork::kOk},           {404, wg::HttpError::None, MGNetwork::kFailedStatus},
-        {302, wg::HttpError::None, MGNetwork::kFailedStatus}, {0, wg::HttpError::Connection, MGNetwork::kNoResponse},
-        {0, wg::HttpError::Timeout, MGNetwork::kTimeout}};
+    } cases[] = {{200, wg::HttpError::None, MGNetwork::kOk},
+                 {299, wg::HttpError::None, MGNetwork::kOk},
+                 {304, wg::HttpError::None, MGNetwork::kOk},
+                 {404, wg::HttpError::None, MGNetwork::kFailedStatus},
+                 {302, wg::HttpError::None, MGNetwork::kFailedStatus},
+                 {0, wg::HttpError::Connection, MGNetwork::kNoResponse},
+                 {0, wg::HttpError::Timeout, MGNetwork::kTimeout},
+                 {0, wg::HttpError::ConnectTimeout, MGNetwork::kConnectTimeout}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
         network().Sended_Protocol = "sent";

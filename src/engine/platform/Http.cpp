@@ -48,10 +48,10 @@ bool sameOrigin(const UrlParts& a, const UrlParts& b) {
     return !a.host.empty() && a.scheme == b.scheme && a.host == b.host && a.port == b.port;
 }
 
-HttpError classify(CURLcode code, bool overLimit) {
+HttpError classify(CURLcode code, bool overLimit, bool connected) {
     switch (code) {
     case CURLE_OPERATION_TIMEDOUT:
-        return HttpError::Timeout;
+        return connected ? HttpError::Timeout : HttpError::ConnectTimeout;
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_RESOLVE_PROXY:
     case CURLE_COULDNT_CONNECT:
@@ -192,7 +192,10 @@ struct HttpClient::Impl {
         HttpResponse response;
         curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
         if (code != CURLE_OK) {
-            response.error = classify(code, transfer.overLimit);
+            // A connection that was never made leaves its connect time at zero.
+            curl_off_t connectMicros = 0;
+            curl_easy_getinfo(transfer.easy, CURLINFO_CONNECT_TIME_T, &connectMicros);
+            response.error = classify(code, transfer.overLimit, connectMicros > 0);
             response.message = transfer.error[0] != '\0' ? transfer.error : curl_easy_strerror(code);
         } else if (response.status >= kFirstRedirect && response.status <= kLastRedirect) {
             judgeRedirect(transfer, response);

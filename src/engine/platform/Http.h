@@ -12,7 +12,8 @@
 
 namespace wg {
 
-enum class HttpError { None, Timeout, Connection, TooLarge, Other };
+// Timeout: the whole request took too long; ConnectTimeout: no connection was made within the connect time.
+enum class HttpError { None, Timeout, Connection, TooLarge, Other, ConnectTimeout };
 
 struct HttpResponse {
     long status = 0; // 0 when no answer came
