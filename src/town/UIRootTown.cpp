@@ -215,10 +215,12 @@ void UIRootTown::placeSelected(std::int32_t slotNo) {
     MakeBldg(_selectBldg, true);
 }
 
+// The shade stays only under an open list: left clear over the map it would swallow the next tap, the town's own
+// buttons included.
 void UIRootTown::endPlacement() {
     _state = eState::Browsing;
     _selectBldg = kNone;
-    setShadow(lobby::isShown(_imgShadow ? &_imgShadow->object() : nullptr), 0);
+    setShadow(_bottomActive, 0);
 }
 
 void UIRootTown::SetSelectCell(std::int32_t bldgNo) {
@@ -252,7 +254,7 @@ void UIRootTown::OnClickBuild() {
 
 void UIRootTown::OnClickShadow() {
     if (_state == eState::Placing)
-        setShadow(true, 0);
+        setShadow(_bottomActive, 0);
     else
         BuildListActive(false);
     _state = eState::Browsing;
