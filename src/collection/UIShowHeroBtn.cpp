@@ -4,6 +4,7 @@
 #include "battle/MGStage.h"
 #include "collection/LevelBubble.h"
 #include "collection/Purchases.h"
+#include "collection/UIHeroDetailPopup.h"
 #include "collection/UILevelUp.h"
 #include "collection/UpgradeCosts.h"
 #include "foundation/GameSceneClass.h"
@@ -70,6 +71,7 @@ void UIShowHeroBtn::describe(wg::Describe& d) {
 }
 
 void UIShowHeroBtn::awake() {
+    detailPopup();
     lobby::rebind(_btnEnhanceUp.get(), this, [this] { OnClickEnhanceUp(); });
     lobby::rebind(lockHeroBtn.get(), this, [this] { OnClickLockHero(); });
     lobby::setShown(lockObj.get(), true);
@@ -85,6 +87,14 @@ void UIShowHeroBtn::onEnable() {
 void UIShowHeroBtn::updateHeroData2() { _kind = parseEnum<ePrefabs>(object().name()).value_or(ePrefabs::None); }
 
 HeroData* UIShowHeroBtn::record() const { return UserData::_myHeroData.find(_kind); }
+
+UIHeroDetailPopup* UIShowHeroBtn::detailPopup() {
+    if (!detailPopupObj)
+        if (UIRootLobby* lobbyRoot = GameSceneClass::_gLobbyUiRoot.get())
+            if (wg::Object* panel = lobbyRoot->heroDetailPopupObj.get())
+                detailPopupObj = panel->getComponentInChildren<UIHeroDetailPopup>(true);
+    return detailPopupObj.get();
+}
 
 void UIShowHeroBtn::bindButton(wg::Object* buttonObject, void (UIShowHeroBtn::*handler)()) {
     if (!buttonObject) return;
@@ -186,6 +196,12 @@ void UIShowHeroBtn::btnLevlup() {
 }
 
 void UIShowHeroBtn::afterLevels(bool closeBubble) {
+    // An open detail panel follows the hero's new level at once.
+    if (UIHeroDetailPopup* panel = detailPopup(); panel && panel->object().activeInHierarchy()) {
+        UICursorData::_pickHeroName = _kind;
+        panel->setHeroEnDt();
+        panel->refreshHeroPopupData(nullptr, true);
+    }
     if (const HeroData* hero = record()) levelupCost = hero->_levelUpCost;
     refreshButtonLobbyColours();
     updateHeroData();
@@ -240,6 +256,7 @@ void UIShowHeroBtn::OnClickEnhanceUp() {
     if (!buyHeroEnhance(_kind)) return;
     UICursorData::_pickHeroName = _kind;
     updateHeroData();
+    if (UIHeroDetailPopup* panel = detailPopup()) panel->refreshHeroPopupData(nullptr, false);
     refreshButtonLobbyColours();
     lobby::playSound("vm_sfx_main_levelup");
 }

@@ -18,6 +18,7 @@
 #include <string>
 
 struct HeroData;
+class UIHeroDetailPopup;
 
 class UIShowHeroBtn final : public wg::Component {
 public:
@@ -66,6 +67,7 @@ public:
     std::string _sprGrayBtn; // the enhancement button's face when unaffordable
 
     wg::Weak<wg::Text> levelupOnCostText;
+    wg::Weak<UIHeroDetailPopup> detailPopupObj; // the lobby's hero detail panel, found when first needed
     // Made with the card: the lobby may draw a card before the card has woken.
     std::unique_ptr<MyCharacterData> _myHeroDt = std::make_unique<MyCharacterData>();
     std::int32_t myLv = 0;
@@ -79,6 +81,7 @@ protected:
 
 private:
     HeroData* record() const;
+    UIHeroDetailPopup* detailPopup();
     bool isPaladin() const { return _kind == ePrefabs::Paladin; }
     void bindButton(wg::Object* buttonObject, void (UIShowHeroBtn::*handler)());
     void startPreview();
