@@ -68,6 +68,7 @@ void UIShowHeroBtn::describe(wg::Describe& d) {
     d.ref("_goStoneLock", _goStoneLock);
     d.ref("_txtStoneLock", _txtStoneLock);
     d.field("_sprGrayBtn", _sprGrayBtn, wg::FieldKind::Sprite);
+    d.action("ShowLevelUpBtn", [this](const wg::ActionArg&) { ShowLevelUpBtn(); });
 }
 
 void UIShowHeroBtn::awake() {
@@ -192,10 +193,15 @@ void UIShowHeroBtn::btnLevlup() {
     if (!affords(UserData::_myRealGold, levelupCost)) return;
     lobby::playSound("effect_etc_coin");
     if (!buyHeroLevels(_kind, 1, levelupCost)) return;
-    afterLevels(false);
+    afterLevels();
 }
 
-void UIShowHeroBtn::afterLevels(bool closeBubble) {
+void UIShowHeroBtn::LevelUp(std::int32_t plusLv) {
+    addHeroLevels(_kind, plusLv);
+    afterLevels();
+}
+
+void UIShowHeroBtn::afterLevels() {
     // An open detail panel follows the hero's new level at once.
     if (UIHeroDetailPopup* panel = detailPopup(); panel && panel->object().activeInHierarchy()) {
         UICursorData::_pickHeroName = _kind;
@@ -205,7 +211,6 @@ void UIShowHeroBtn::afterLevels(bool closeBubble) {
     if (const HeroData* hero = record()) levelupCost = hero->_levelUpCost;
     refreshButtonLobbyColours();
     updateHeroData();
-    if (UILevelUp* bubble = GameSceneClass::_gLevelUpBtn.get(); bubble && closeBubble) bubble->OnClose();
 }
 
 void UIShowHeroBtn::ShowLevelUpBtn() { openLevelBubble(*this, levelupOnBtnObj.get(), _kind); }
@@ -220,8 +225,9 @@ void UIShowHeroBtn::buyFromBubble(bool hundred) {
     if (!bubble) return;
     std::int32_t levels = hundred ? bubble->_upCnt100 : bubble->_upCnt10;
     std::int32_t price = hundred ? bubble->_priceLv100 : bubble->_priceLv10;
-    if (!buyHeroLevels(_kind, levels, price)) return;
-    afterLevels(hundred || levels != kBulkTen);
+    if (!record() || !payGold(price)) return;
+    LevelUp(levels);
+    if (hundred || levels != kBulkTen) bubble->OnClose();
 }
 
 void UIShowHeroBtn::btnClickEquip() {

@@ -52,6 +52,8 @@ public:
     void OnCallbackLv10();
     void OnCallbackLv100();
     void OnCallBackEnd() {}
+    // Adds levels already paid for, then follows them on the card and in the detail panel.
+    void LevelUp(std::int32_t plusLv);
 
     void refreshPriceColorText();
     void refreshStatText();
@@ -86,7 +88,7 @@ private:
     void bindButton(wg::Object* buttonObject, void (UIShowHeroBtn::*handler)());
     void startPreview();
     void showDeckButtons(const HeroData& hero);
-    void afterLevels(bool closeBubble);
+    void afterLevels();
     void buyFromBubble(bool hundred);
 
     ePrefabs _kind = ePrefabs::None;
