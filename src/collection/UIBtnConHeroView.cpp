@@ -30,10 +30,7 @@ void UIBtnConHeroView::awake() {
 }
 
 UIHeroDetailPopup* UIBtnConHeroView::detailPanel() {
-    if (!heroDetailPopup)
-        if (UIRootLobby* lobbyRoot = GameSceneClass::_gLobbyUiRoot.get())
-            if (wg::Object* panel = lobbyRoot->heroDetailPopupObj.get())
-                heroDetailPopup = panel->getComponentInChildren<UIHeroDetailPopup>(true);
+    if (!heroDetailPopup) heroDetailPopup = lobbyHeroDetailPanel();
     return heroDetailPopup.get();
 }
 

@@ -90,10 +90,7 @@ void UIShowHeroBtn::updateHeroData2() { _kind = parseEnum<ePrefabs>(object().nam
 HeroData* UIShowHeroBtn::record() const { return UserData::_myHeroData.find(_kind); }
 
 UIHeroDetailPopup* UIShowHeroBtn::detailPopup() {
-    if (!detailPopupObj)
-        if (UIRootLobby* lobbyRoot = GameSceneClass::_gLobbyUiRoot.get())
-            if (wg::Object* panel = lobbyRoot->heroDetailPopupObj.get())
-                detailPopupObj = panel->getComponentInChildren<UIHeroDetailPopup>(true);
+    if (!detailPopupObj) detailPopupObj = lobbyHeroDetailPanel();
     return detailPopupObj.get();
 }
 
