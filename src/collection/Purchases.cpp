@@ -54,12 +54,17 @@ std::optional<std::int32_t> bulkCostOf(ePrefabs kind, std::int32_t count) {
 void saveHeroes() { PlayerPrefEx::setDic(kHeroDataKey, UserData::_myHeroData); }
 
 bool buyHeroLevels(ePrefabs hero, std::int32_t levels, std::int32_t price) {
+    if (!heroRecord(hero) || !payGold(price)) return false;
+    addHeroLevels(hero, levels);
+    return true;
+}
+
+void addHeroLevels(ePrefabs hero, std::int32_t levels) {
     HeroData* record = heroRecord(hero);
-    if (!record || !payGold(price)) return false;
+    if (!record) return;
     record->_myLv = wg::saturatingAdd(record->_myLv, levels);
     record->_levelUpCost = levelUpCost(kHeroCostRow, record->_myLv);
     saveHeroes();
-    return true;
 }
 
 double heroEnhanceCost(ePrefabs hero) {

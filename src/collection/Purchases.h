@@ -23,6 +23,8 @@ std::optional<std::int32_t> bulkCostOf(ePrefabs kind, std::int32_t count);
 // Heroes. Levels are bought at the price the card shows (the stored `_levelUpCost` for one level, the bubble's
 // for ten or a hundred); afterwards the record keeps the price of its new level. The enhancement is priced here.
 bool buyHeroLevels(ePrefabs hero, std::int32_t levels, std::int32_t price);
+// Levels already paid for: the record takes them and the price of its new level, and is saved.
+void addHeroLevels(ePrefabs hero, std::int32_t levels);
 double heroEnhanceCost(ePrefabs hero);
 bool buyHeroEnhance(ePrefabs hero);
 // Writes the whole hero dictionary.

@@ -24,7 +24,15 @@ UIShowHeroBtn* cardAt(const wg::Object& grid, size_t i) {
 
 } // namespace
 
-void UIBtnConHeroView::awake() { initHeroView(); }
+void UIBtnConHeroView::awake() {
+    initHeroView();
+    detailPanel();
+}
+
+UIHeroDetailPopup* UIBtnConHeroView::detailPanel() {
+    if (!heroDetailPopup) heroDetailPopup = lobbyHeroDetailPanel();
+    return heroDetailPopup.get();
+}
 
 void UIBtnConHeroView::onEnable() {
     UICursorData::_pickHeroIdx = kNoPick;
@@ -90,9 +98,7 @@ void UIBtnConHeroView::refreshMainFuncButtons(wg::Object* card) {
     lobby::setShown(lobbyRoot->heroDetailPopupObj.get(), true);
     if (MGScene::exists())
         if (wg::Object* town = MGScene::Instance()._townUiTs.get()) town->setAsLastSibling();
-    if (wg::Object* panel = lobbyRoot->heroDetailPopupObj.get())
-        if (auto* detail = panel->getComponentInChildren<UIHeroDetailPopup>(true))
-            detail->refreshHeroPopupData(card, true);
+    if (UIHeroDetailPopup* detail = detailPanel()) detail->refreshHeroPopupData(card, true);
 }
 
 void UIBtnConHeroView::selectCursorActive(const std::vector<wg::Object*>& markers) {

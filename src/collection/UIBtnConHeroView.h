@@ -12,6 +12,7 @@ namespace wg {
 class Button;
 class Object;
 } // namespace wg
+class UIHeroDetailPopup;
 
 class UIBtnConHeroView final : public wg::Component {
 public:
@@ -29,8 +30,12 @@ public:
     std::int32_t _childCount = 0;
     std::vector<wg::Weak<wg::Button>> _myButtons;
     std::vector<wg::Weak<wg::Object>> _checkedTrm;
+    wg::Weak<UIHeroDetailPopup> heroDetailPopup; // the lobby's, taken when the grid is made
 
 protected:
     void awake() override;
     void onEnable() override;
+
+private:
+    UIHeroDetailPopup* detailPanel();
 };

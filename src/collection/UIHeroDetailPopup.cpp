@@ -79,6 +79,12 @@ void UIHeroDetailPopup::onEnable() {
 
 void UIHeroDetailPopup::onDisable() { lobby::townBarUnderTopBar(); }
 
+UIHeroDetailPopup* lobbyHeroDetailPanel() {
+    UIRootLobby* lobbyRoot = GameSceneClass::_gLobbyUiRoot.get();
+    wg::Object* panel = lobbyRoot ? lobbyRoot->heroDetailPopupObj.get() : nullptr;
+    return panel ? panel->getComponentInChildren<UIHeroDetailPopup>(true) : nullptr;
+}
+
 // ---- the number forms ----
 
 std::string UIHeroDetailPopup::damageText(float damage, float baseDamage) {

@@ -59,3 +59,6 @@ private:
     void showSkill(ePrefabs kind, CONHero* hero);
     bool _created = false;
 };
+
+// The lobby's hero detail panel, shown or not; none before the lobby stands.
+UIHeroDetailPopup* lobbyHeroDetailPanel();

@@ -4,6 +4,7 @@
 #include "battle/MGStage.h"
 #include "collection/LevelBubble.h"
 #include "collection/Purchases.h"
+#include "collection/UIHeroDetailPopup.h"
 #include "collection/UILevelUp.h"
 #include "collection/UpgradeCosts.h"
 #include "foundation/GameSceneClass.h"
@@ -67,9 +68,11 @@ void UIShowHeroBtn::describe(wg::Describe& d) {
     d.ref("_goStoneLock", _goStoneLock);
     d.ref("_txtStoneLock", _txtStoneLock);
     d.field("_sprGrayBtn", _sprGrayBtn, wg::FieldKind::Sprite);
+    d.action("ShowLevelUpBtn", [this](const wg::ActionArg&) { ShowLevelUpBtn(); });
 }
 
 void UIShowHeroBtn::awake() {
+    detailPopup();
     lobby::rebind(_btnEnhanceUp.get(), this, [this] { OnClickEnhanceUp(); });
     lobby::rebind(lockHeroBtn.get(), this, [this] { OnClickLockHero(); });
     lobby::setShown(lockObj.get(), true);
@@ -85,6 +88,11 @@ void UIShowHeroBtn::onEnable() {
 void UIShowHeroBtn::updateHeroData2() { _kind = parseEnum<ePrefabs>(object().name()).value_or(ePrefabs::None); }
 
 HeroData* UIShowHeroBtn::record() const { return UserData::_myHeroData.find(_kind); }
+
+UIHeroDetailPopup* UIShowHeroBtn::detailPopup() {
+    if (!detailPopupObj) detailPopupObj = lobbyHeroDetailPanel();
+    return detailPopupObj.get();
+}
 
 void UIShowHeroBtn::bindButton(wg::Object* buttonObject, void (UIShowHeroBtn::*handler)()) {
     if (!buttonObject) return;
@@ -182,14 +190,24 @@ void UIShowHeroBtn::btnLevlup() {
     if (!affords(UserData::_myRealGold, levelupCost)) return;
     lobby::playSound("effect_etc_coin");
     if (!buyHeroLevels(_kind, 1, levelupCost)) return;
-    afterLevels(false);
+    afterLevels();
 }
 
-void UIShowHeroBtn::afterLevels(bool closeBubble) {
+void UIShowHeroBtn::LevelUp(std::int32_t plusLv) {
+    addHeroLevels(_kind, plusLv);
+    afterLevels();
+}
+
+void UIShowHeroBtn::afterLevels() {
+    // An open detail panel follows the hero's new level at once.
+    if (UIHeroDetailPopup* panel = detailPopup(); panel && panel->object().activeInHierarchy()) {
+        UICursorData::_pickHeroName = _kind;
+        panel->setHeroEnDt();
+        panel->refreshHeroPopupData(nullptr, true);
+    }
     if (const HeroData* hero = record()) levelupCost = hero->_levelUpCost;
     refreshButtonLobbyColours();
     updateHeroData();
-    if (UILevelUp* bubble = GameSceneClass::_gLevelUpBtn.get(); bubble && closeBubble) bubble->OnClose();
 }
 
 void UIShowHeroBtn::ShowLevelUpBtn() { openLevelBubble(*this, levelupOnBtnObj.get(), _kind); }
@@ -204,8 +222,9 @@ void UIShowHeroBtn::buyFromBubble(bool hundred) {
     if (!bubble) return;
     std::int32_t levels = hundred ? bubble->_upCnt100 : bubble->_upCnt10;
     std::int32_t price = hundred ? bubble->_priceLv100 : bubble->_priceLv10;
-    if (!buyHeroLevels(_kind, levels, price)) return;
-    afterLevels(hundred || levels != kBulkTen);
+    if (!record() || !payGold(price)) return;
+    LevelUp(levels);
+    if (hundred || levels != kBulkTen) bubble->OnClose();
 }
 
 void UIShowHeroBtn::btnClickEquip() {
@@ -240,6 +259,7 @@ void UIShowHeroBtn::OnClickEnhanceUp() {
     if (!buyHeroEnhance(_kind)) return;
     UICursorData::_pickHeroName = _kind;
     updateHeroData();
+    if (UIHeroDetailPopup* panel = detailPopup()) panel->refreshHeroPopupData(nullptr, false);
     refreshButtonLobbyColours();
     lobby::playSound("vm_sfx_main_levelup");
 }

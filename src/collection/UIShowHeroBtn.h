@@ -18,6 +18,7 @@
 #include <string>
 
 struct HeroData;
+class UIHeroDetailPopup;
 
 class UIShowHeroBtn final : public wg::Component {
 public:
@@ -51,6 +52,8 @@ public:
     void OnCallbackLv10();
     void OnCallbackLv100();
     void OnCallBackEnd() {}
+    // Adds levels already paid for, then follows them on the card and in the detail panel.
+    void LevelUp(std::int32_t plusLv);
 
     void refreshPriceColorText();
     void refreshStatText();
@@ -66,6 +69,7 @@ public:
     std::string _sprGrayBtn; // the enhancement button's face when unaffordable
 
     wg::Weak<wg::Text> levelupOnCostText;
+    wg::Weak<UIHeroDetailPopup> detailPopupObj; // the lobby's hero detail panel, found when first needed
     // Made with the card: the lobby may draw a card before the card has woken.
     std::unique_ptr<MyCharacterData> _myHeroDt = std::make_unique<MyCharacterData>();
     std::int32_t myLv = 0;
@@ -79,11 +83,12 @@ protected:
 
 private:
     HeroData* record() const;
+    UIHeroDetailPopup* detailPopup();
     bool isPaladin() const { return _kind == ePrefabs::Paladin; }
     void bindButton(wg::Object* buttonObject, void (UIShowHeroBtn::*handler)());
     void startPreview();
     void showDeckButtons(const HeroData& hero);
-    void afterLevels(bool closeBubble);
+    void afterLevels();
     void buyFromBubble(bool hundred);
 
     ePrefabs _kind = ePrefabs::None;

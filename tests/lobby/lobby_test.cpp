@@ -3,8 +3,11 @@
 // pause button stops and restarts the game at the speed chosen before.
 #include "app/Game.h"
 #include "app/UIGameAwake.h"
+#include "collection/UIBtnConHeroView.h"
+#include "collection/UIHeroDetailPopup.h"
 #include "collection/UILevelUp.h"
 #include "collection/UILobbyMinionCell.h"
+#include "collection/UIShowHeroBtn.h"
 #include "collection/UpgradeCosts.h"
 #include "collection/items/UIItemTutorial.h"
 #include "foundation/Environments.h"
@@ -360,6 +363,28 @@ TEST_F(LobbyTest, ATroopRowOpensOnceTheBarrackTrainsItsTroopAndSellsALevelThatIs
     EXPECT_EQ(bowman._txtLv->text(), std::to_string(level + 1)) << "the bare level; the badge carries the Lv mark";
     EXPECT_EQ(lastEffect(), "effect_etc_coin");
     EXPECT_EQ(PlayerPrefEx::getClass<MinionData>("_BowManData").value_or(MinionData{}).lv, level + 1);
+}
+
+// The detail panel stays open over the hero board while the card's buttons are used; it shows what they bought.
+TEST_F(LobbyTest, AHeroCardsLevelAndEnhancementShowAtOnceInTheOpenDetailPanel) {
+    UIBtnConHeroView& grid = *lobby().heroConViewObj;
+    wg::Object* card = grid.object().findDescendant("Paladin");
+    ASSERT_NE(card, nullptr);
+    grid.btnClick(card);
+    frames(0.2);
+    auto* panel = lobby().heroDetailPopupObj->getComponentInChildren<UIHeroDetailPopup>(true);
+    ASSERT_TRUE(panel && panel->object().activeInHierarchy());
+    const HeroData& hero = UserData::_myHeroData.at(ePrefabs::Paladin);
+    std::int32_t level = hero._myLv, enhancement = hero._enhanceLv;
+
+    UserData::_myRealGold = 1'000'000;
+    UserData::_myRealEnhanceStone = 1'000'000;
+    auto& shown = *card->getComponent<UIShowHeroBtn>();
+    shown.btnLevlup();
+    ASSERT_NE(panel->shownHero(), nullptr);
+    EXPECT_EQ(panel->shownHero()->_myLv, level + 1);
+    shown.OnClickEnhanceUp();
+    EXPECT_EQ(panel->_txtEnhanceLv->text(), std::to_string(enhancement + 1));
 }
 
 TEST_F(LobbyTest, TheNoticeTakesTheBackKeyOnlyOnceItHasArrived) {

@@ -412,7 +412,8 @@ void UIPopupTowerBuild::describe(wg::Describe& d) {
 void UIPopupTowerBuild::onEnable() {
     UIPopup::onEnable();
     lobby::playSound("effect_tower_build");
-    wg::Animator* animator = object().getComponentInChildren<wg::Animator>();
+    if (!_Ani) _Ani = object().getComponentInChildren<wg::Animator>();
+    wg::Animator* animator = _Ani.get();
     if (animator) animator->setTrigger("TowerBuildOn");
     wg::Weak<UIPopupTowerBuild> self(this);
     Util::CallFuncAfterChangedAnimEnd(*this, animator, [self] {

@@ -5,6 +5,7 @@
 // tabs and through the lobby, whether any tower can be built now. One instance, made once beside the lobby.
 #include "foundation/UIPopup.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/animation/SkeletonGraphic.h"
 #include "engine/core/Handle.h"
 #include "engine/scene/Describe.h"
@@ -100,6 +101,7 @@ public:
 
     wg::Ref<wg::Text> _towerTitleText, _towerNameText;
     wg::Ref<wg::SkeletonGraphic> _sg;
+    wg::Weak<wg::Animator> _Ani; // its own, found when it is first shown
     std::string _mySb;
 
 protected:
