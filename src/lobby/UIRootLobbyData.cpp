@@ -20,12 +20,14 @@
 #include "gamedata/tables/DBLoader.h"
 #include "gamedata/tables/EconomyRecords.h"
 #include "gamedata/tables/WaveRecords.h"
+#include "lobby/LobbyAdRules.h"
 #include "lobby/LobbyShared.h"
 #include "lobby/UIRootLoading.h"
 #include "lobby/WaveCheck.h"
 #include "lobby/modes/UIBossPopup.h"
 #include "lobby/modes/UIInfinityPopup.h"
 #include "lobby/stages/UIMapTutorial.h"
+#include "services/AdNetworkManager.h"
 #include "services/LocalNotifications.h"
 #include "services/TimedRewards.h"
 
@@ -188,12 +190,14 @@ void UIRootLobby::notifyHeroGetPopup(ePrefabs kind) {
     PlayerPrefEx::setDic("_myHeroData", UserData::_myHeroData);
 }
 
-// The interstitial rules come from the game server, which sends none: with no rule stored the lobby counts
-// nothing and asks for no advertisement.
+// The interstitial rules come from the game server; with none stored the lobby counts nothing and asks for no
+// advertisement. The advertising service itself holds one back that comes too soon after the last.
 void UIRootLobby::applyInterstitialRules() {
-    for (const char* rule : {"1", "4"})
-        if (Global::_intstConditionDic.contains(rule))
-            wg::log().warn("lobby: interstitial rule {} is stored but this build reads no rules", rule);
+    InterstitialData& counts = UserData::_intstiData;
+    for (const std::optional<std::string>& timing :
+         {LobbyAdRules::afterLobbyVisit(Global::_intstConditionDic, counts._welcomeLobbyCnt),
+          LobbyAdRules::afterReturns(Global::_intstConditionDic, counts._returnCnt)})
+        if (timing && AdNetworkManager::exists()) AdNetworkManager::instance().ShowInterstitialAdByFixedTime(*timing);
 }
 
 // ---- the hero deck's faces ----
