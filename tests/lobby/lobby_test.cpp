@@ -10,6 +10,7 @@
 #include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
 #include "foundation/MGLayer.h"
+#include "foundation/MGScene.h"
 #include "foundation/MGSound.h"
 #include "foundation/PlaySpeedChanger.h"
 #include "foundation/UIRoot.h"
@@ -426,6 +427,41 @@ TEST_F(LobbyTest, StoneLocksCoverTheGatesEnhancementUntilTheFirstReturn) {
     UserData::_FirstReturn = 1;
     castle.CellLockCheck();
     for (const auto& lock : castle._lockList) EXPECT_FALSE(lock->activeSelf());
+}
+
+TEST_F(LobbyTest, ClearedStagesHandTheirHeroesOutOneAVisitAndAnOwnedOneWithoutAPopup) {
+    // Stage 30 gives the Archer, who is owned already; stages 10 and 20 give the Hunter and the Warrior.
+    UserStageData::_stageDataList.clear();
+    for (std::int32_t stage : {30, 10, 20}) UserStageData::_stageDataList.push_back(StageData{stage, true, false});
+    UserData::_myHeroData[ePrefabs::Archer]._bOwned = true;
+    UserData::_myHeroData[ePrefabs::Hunter]._bOwned = false;
+    UserData::_myHeroData[ePrefabs::Warrior]._bOwned = false;
+    auto visit = [this] {
+        wg::Weak<UIRootLobby> old(&lobby());
+        MGScene::instance().changeSceneWithLoading(eSceneName::Lobby);
+        return until([&old] { return !old && GameSceneClass::_gLobbyUiRoot; }, 20);
+    };
+    auto inDeck = [](ePrefabs hero) {
+        const std::vector<ePrefabs>& deck = UserData::_myHeroDeckList;
+        return std::find(deck.begin(), deck.end(), hero) != deck.end();
+    };
+    auto rewarded = [](std::size_t at) { return UserStageData::_stageDataList[at]._rewarded; };
+
+    ASSERT_TRUE(visit());
+    EXPECT_TRUE(rewarded(0)) << "an owned hero's stage is marked and passed over";
+    EXPECT_TRUE(rewarded(1));
+    EXPECT_FALSE(rewarded(2)) << "one hero joins per visit";
+    EXPECT_TRUE(UserData::_myHeroData[ePrefabs::Hunter]._bOwned);
+    EXPECT_TRUE(inDeck(ePrefabs::Hunter));
+    EXPECT_FALSE(UserData::_myHeroData[ePrefabs::Warrior]._bOwned);
+    EXPECT_TRUE(lobby().heroGetPopupObj->activeSelf());
+    EXPECT_TRUE(PlayerPrefEx::getList<StageData>("_stageDataList").at(1)._rewarded) << "saved at once";
+
+    ASSERT_TRUE(visit());
+    EXPECT_TRUE(rewarded(2));
+    EXPECT_TRUE(UserData::_myHeroData[ePrefabs::Warrior]._bOwned);
+    EXPECT_TRUE(inDeck(ePrefabs::Warrior));
+    EXPECT_FALSE(inDeck(ePrefabs::Archer));
 }
 
 } // namespace
