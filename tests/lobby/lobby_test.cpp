@@ -86,6 +86,13 @@ struct LobbyTest : GameAppTest {
         into.set(&o);
         return o;
     }
+    // The lobby made anew through the loading screen, as after a match; the old one is known by a weak handle, as
+    // the new one may stand at the same address.
+    bool revisitLobby() {
+        wg::Weak<UIRootLobby> old(&lobby());
+        MGScene::instance().changeSceneWithLoading(eSceneName::Lobby);
+        return until([&old] { return !old && GameSceneClass::_gLobbyUiRoot; }, 20);
+    }
     // Tower placing, as a tower card's equip starts it.
     void pickTower(ePrefabs kind) {
         UserData::_myTowerData[kind]._bOwned = true;
@@ -429,6 +436,18 @@ TEST_F(LobbyTest, StoneLocksCoverTheGatesEnhancementUntilTheFirstReturn) {
     for (const auto& lock : castle._lockList) EXPECT_FALSE(lock->activeSelf());
 }
 
+TEST_F(LobbyTest, APaladinGrantedByTheLobbyIsStoredInTheVisitThatGrantsHim) {
+    UserData::_myHeroData[ePrefabs::Paladin]._bOwned = false;
+    UserData::_myHeroDeckList.clear();
+    PlayerPrefEx::setList("_myHeroDeckList", UserData::_myHeroDeckList);
+    PlayerPrefEx::setDic("_myHeroData", UserData::_myHeroData);
+    ASSERT_TRUE(revisitLobby());
+    auto stored = PlayerPrefEx::getDic<ePrefabs, HeroData>("_myHeroData");
+    ASSERT_TRUE(stored.contains(ePrefabs::Paladin));
+    EXPECT_TRUE(stored.at(ePrefabs::Paladin)._bOwned) << "not left to the save at leaving";
+    EXPECT_EQ(UserData::_myHeroDeckList, std::vector<ePrefabs>{ePrefabs::Paladin});
+}
+
 TEST_F(LobbyTest, ClearedStagesHandTheirHeroesOutOneAVisitAndAnOwnedOneWithoutAPopup) {
     // Stage 30 gives the Archer, who is owned already; stages 10 and 20 give the Hunter and the Warrior.
     UserStageData::_stageDataList.clear();
@@ -436,18 +455,13 @@ TEST_F(LobbyTest, ClearedStagesHandTheirHeroesOutOneAVisitAndAnOwnedOneWithoutAP
     UserData::_myHeroData[ePrefabs::Archer]._bOwned = true;
     UserData::_myHeroData[ePrefabs::Hunter]._bOwned = false;
     UserData::_myHeroData[ePrefabs::Warrior]._bOwned = false;
-    auto visit = [this] {
-        wg::Weak<UIRootLobby> old(&lobby());
-        MGScene::instance().changeSceneWithLoading(eSceneName::Lobby);
-        return until([&old] { return !old && GameSceneClass::_gLobbyUiRoot; }, 20);
-    };
     auto inDeck = [](ePrefabs hero) {
         const std::vector<ePrefabs>& deck = UserData::_myHeroDeckList;
         return std::find(deck.begin(), deck.end(), hero) != deck.end();
     };
     auto rewarded = [](std::size_t at) { return UserStageData::_stageDataList[at]._rewarded; };
 
-    ASSERT_TRUE(visit());
+    ASSERT_TRUE(revisitLobby());
     EXPECT_TRUE(rewarded(0)) << "an owned hero's stage is marked and passed over";
     EXPECT_TRUE(rewarded(1));
     EXPECT_FALSE(rewarded(2)) << "one hero joins per visit";
@@ -457,7 +471,7 @@ TEST_F(LobbyTest, ClearedStagesHandTheirHeroesOutOneAVisitAndAnOwnedOneWithoutAP
     EXPECT_TRUE(lobby().heroGetPopupObj->activeSelf());
     EXPECT_TRUE(PlayerPrefEx::getList<StageData>("_stageDataList").at(1)._rewarded) << "saved at once";
 
-    ASSERT_TRUE(visit());
+    ASSERT_TRUE(revisitLobby());
     EXPECT_TRUE(rewarded(2));
     EXPECT_TRUE(UserData::_myHeroData[ePrefabs::Warrior]._bOwned);
     EXPECT_TRUE(inDeck(ePrefabs::Warrior));
