@@ -436,6 +436,15 @@ TEST_F(LobbyTest, StoneLocksCoverTheGatesEnhancementUntilTheFirstReturn) {
     for (const auto& lock : castle._lockList) EXPECT_FALSE(lock->activeSelf());
 }
 
+TEST_F(LobbyTest, EverySecondMatchTheNextLobbyOffersGoldForAnAdvertisement) {
+    for (std::int32_t plays : {3, 4, 0}) {
+        UserData::_myAutoBalData.playCount = plays;
+        ASSERT_TRUE(revisitLobby()) << plays;
+        ASSERT_TRUE(lobby()._adsPopupObj);
+        EXPECT_EQ(lobby()._adsPopupObj->activeSelf(), plays == 4) << plays << " matches played";
+    }
+}
+
 TEST_F(LobbyTest, APaladinGrantedByTheLobbyIsStoredInTheVisitThatGrantsHim) {
     UserData::_myHeroData[ePrefabs::Paladin]._bOwned = false;
     UserData::_myHeroDeckList.clear();
