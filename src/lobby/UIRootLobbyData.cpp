@@ -32,6 +32,7 @@
 #include "services/TimedRewards.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "engine/render/Draw.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
@@ -67,9 +68,10 @@ constexpr std::int32_t kHallBldgNo = 0;
 constexpr std::int32_t kPushMinSeconds = 1780;
 constexpr wg::Color kPushAccent{0, 0.6f, 1, 1};
 
+// The first colour of a card; saturated, as a level read from the save may be far beyond any price.
 std::int32_t costOfLevel(int costRow, std::int32_t level) {
     const UpgradeDt& row = DBLoader::upgradeAt(costRow);
-    return row.CostFirst + row.CostIncrease * (level - 1);
+    return wg::saturatingAdd(row.CostFirst, wg::saturatingMul(row.CostIncrease, wg::saturatingAdd(level, -1)));
 }
 
 bool hasChildNamed(const wg::Object& parent, std::string_view name) {

@@ -44,6 +44,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -443,6 +444,12 @@ TEST_F(LobbyTest, EverySecondMatchTheNextLobbyOffersGoldForAnAdvertisement) {
         ASSERT_TRUE(lobby()._adsPopupObj);
         EXPECT_EQ(lobby()._adsPopupObj->activeSelf(), plays == 4) << plays << " matches played";
     }
+}
+
+TEST_F(LobbyTest, ACardsFirstPriceFromAFarLevelSaturatesInsteadOfTurningNegative) {
+    UserData::_myHeroData[ePrefabs::Paladin]._myLv = 2'000'000'000;
+    ASSERT_TRUE(revisitLobby());
+    EXPECT_EQ(UserData::_myHeroData[ePrefabs::Paladin]._levelUpCost, std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(LobbyTest, APaladinGrantedByTheLobbyIsStoredInTheVisitThatGrantsHim) {
