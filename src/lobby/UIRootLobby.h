@@ -143,6 +143,10 @@ public:
     void DeleteSaveData();
     void CheckPolicyPopup() {}
     void GetMyPlayerPrefData() {}
+    // Sign-out and the cloud save of a platform's game service, which this game does not use.
+    void GPGSLogout() {}
+    void GPGS_Save() {}
+    void GPGS_Load() {}
 
     bool bMainFrameHide = false;
     std::int32_t beforeTabId = kTabBase;

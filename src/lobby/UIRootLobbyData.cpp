@@ -20,16 +20,19 @@
 #include "gamedata/tables/DBLoader.h"
 #include "gamedata/tables/EconomyRecords.h"
 #include "gamedata/tables/WaveRecords.h"
+#include "lobby/LobbyAdRules.h"
 #include "lobby/LobbyShared.h"
 #include "lobby/UIRootLoading.h"
 #include "lobby/WaveCheck.h"
 #include "lobby/modes/UIBossPopup.h"
 #include "lobby/modes/UIInfinityPopup.h"
 #include "lobby/stages/UIMapTutorial.h"
+#include "services/AdNetworkManager.h"
 #include "services/LocalNotifications.h"
 #include "services/TimedRewards.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "engine/render/Draw.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
@@ -65,9 +68,10 @@ constexpr std::int32_t kHallBldgNo = 0;
 constexpr std::int32_t kPushMinSeconds = 1780;
 constexpr wg::Color kPushAccent{0, 0.6f, 1, 1};
 
+// The first colour of a card; saturated, as a level read from the save may be far beyond any price.
 std::int32_t costOfLevel(int costRow, std::int32_t level) {
     const UpgradeDt& row = DBLoader::upgradeAt(costRow);
-    return row.CostFirst + row.CostIncrease * (level - 1);
+    return wg::saturatingAdd(row.CostFirst, wg::saturatingMul(row.CostIncrease, wg::saturatingAdd(level, -1)));
 }
 
 bool hasChildNamed(const wg::Object& parent, std::string_view name) {
@@ -188,12 +192,14 @@ void UIRootLobby::notifyHeroGetPopup(ePrefabs kind) {
     PlayerPrefEx::setDic("_myHeroData", UserData::_myHeroData);
 }
 
-// The interstitial rules come from the game server, which sends none: with no rule stored the lobby counts
-// nothing and asks for no advertisement.
+// The interstitial rules come from the game server; with none stored the lobby counts nothing and asks for no
+// advertisement. The advertising service itself holds one back that comes too soon after the last.
 void UIRootLobby::applyInterstitialRules() {
-    for (const char* rule : {"1", "4"})
-        if (Global::_intstConditionDic.contains(rule))
-            wg::log().warn("lobby: interstitial rule {} is stored but this build reads no rules", rule);
+    InterstitialData& counts = UserData::_intstiData;
+    for (const std::optional<std::string>& timing :
+         {LobbyAdRules::afterLobbyVisit(Global::_intstConditionDic, counts._welcomeLobbyCnt),
+          LobbyAdRules::afterReturns(Global::_intstConditionDic, counts._returnCnt)})
+        if (timing && AdNetworkManager::exists()) AdNetworkManager::instance().ShowInterstitialAdByFixedTime(*timing);
 }
 
 // ---- the hero deck's faces ----

@@ -8,6 +8,7 @@
 #include "services/AdsManager.h"
 #include "services/HouseAdProvider.h"
 #include "services/ServerRecords.h"
+#include "services/interstitial_rule.h"
 #include "services/services_fixture.h"
 
 #include "engine/scene/Object.h"
@@ -85,13 +86,7 @@ TEST_F(InterstitialTest, AnInterstitialTheServiceDoesNotShowLetsTheWaveStartAtOn
     EXPECT_EQ(UserStageData::_mapName, "BgStage001");
 }
 
-std::shared_ptr<const CHECK_AUTH_INTERSTITIAL> rule(const char* target, const char* count, const char* timing) {
-    auto made = std::make_shared<CHECK_AUTH_INTERSTITIAL>();
-    made->is_target = target;
-    made->ad_info.condition_value = count;
-    made->ad_info.timing_value = timing;
-    return made;
-}
+constexpr auto rule = &services_test::interstitialRule;
 
 TEST(WaveAdRules, TheServersRulesCountWinsAndClearedWaves) {
     struct Case {

@@ -14,6 +14,7 @@
 #include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
 #include "foundation/MGLayer.h"
+#include "foundation/MGScene.h"
 #include "foundation/MGSound.h"
 #include "foundation/PlaySpeedChanger.h"
 #include "foundation/UIRoot.h"
@@ -50,6 +51,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -91,6 +93,13 @@ struct LobbyTest : GameAppTest {
         o.setActive(false);
         into.set(&o);
         return o;
+    }
+    // The lobby made anew through the loading screen, as after a match; the old one is known by a weak handle, as
+    // the new one may stand at the same address.
+    bool revisitLobby() {
+        wg::Weak<UIRootLobby> old(&lobby());
+        MGScene::instance().changeSceneWithLoading(eSceneName::Lobby);
+        return until([&old] { return !old && GameSceneClass::_gLobbyUiRoot; }, 20);
     }
     // Tower placing, as a tower card's equip starts it.
     void pickTower(ePrefabs kind) {
@@ -531,6 +540,63 @@ TEST_F(LobbyTest, TheSoonestLongConstructionIsAnnouncedOnceAndTheTownHallApart) 
     EXPECT_EQ(UserData::_hallLocalPush, 1);
     EXPECT_EQ(PlayerPrefEx::getInt("_hallLocalPush"), 1);
     EXPECT_EQ(LocalNotifications::pending().size(), 2u);
+}
+
+TEST_F(LobbyTest, EverySecondMatchTheNextLobbyOffersGoldForAnAdvertisement) {
+    for (std::int32_t plays : {3, 4, 0}) {
+        UserData::_myAutoBalData.playCount = plays;
+        ASSERT_TRUE(revisitLobby()) << plays;
+        ASSERT_TRUE(lobby()._adsPopupObj);
+        EXPECT_EQ(lobby()._adsPopupObj->activeSelf(), plays == 4) << plays << " matches played";
+    }
+}
+
+TEST_F(LobbyTest, ACardsFirstPriceFromAFarLevelSaturatesInsteadOfTurningNegative) {
+    UserData::_myHeroData[ePrefabs::Paladin]._myLv = 2'000'000'000;
+    ASSERT_TRUE(revisitLobby());
+    EXPECT_EQ(UserData::_myHeroData[ePrefabs::Paladin]._levelUpCost, std::numeric_limits<std::int32_t>::max());
+}
+
+TEST_F(LobbyTest, APaladinGrantedByTheLobbyIsStoredInTheVisitThatGrantsHim) {
+    UserData::_myHeroData[ePrefabs::Paladin]._bOwned = false;
+    UserData::_myHeroDeckList.clear();
+    PlayerPrefEx::setList("_myHeroDeckList", UserData::_myHeroDeckList);
+    PlayerPrefEx::setDic("_myHeroData", UserData::_myHeroData);
+    ASSERT_TRUE(revisitLobby());
+    auto stored = PlayerPrefEx::getDic<ePrefabs, HeroData>("_myHeroData");
+    ASSERT_TRUE(stored.contains(ePrefabs::Paladin));
+    EXPECT_TRUE(stored.at(ePrefabs::Paladin)._bOwned) << "not left to the save at leaving";
+    EXPECT_EQ(UserData::_myHeroDeckList, std::vector<ePrefabs>{ePrefabs::Paladin});
+}
+
+TEST_F(LobbyTest, ClearedStagesHandTheirHeroesOutOneAVisitAndAnOwnedOneWithoutAPopup) {
+    // Stage 30 gives the Archer, who is owned already; stages 10 and 20 give the Hunter and the Warrior.
+    UserStageData::_stageDataList.clear();
+    for (std::int32_t stage : {30, 10, 20}) UserStageData::_stageDataList.push_back(StageData{stage, true, false});
+    UserData::_myHeroData[ePrefabs::Archer]._bOwned = true;
+    UserData::_myHeroData[ePrefabs::Hunter]._bOwned = false;
+    UserData::_myHeroData[ePrefabs::Warrior]._bOwned = false;
+    auto inDeck = [](ePrefabs hero) {
+        const std::vector<ePrefabs>& deck = UserData::_myHeroDeckList;
+        return std::find(deck.begin(), deck.end(), hero) != deck.end();
+    };
+    auto rewarded = [](std::size_t at) { return UserStageData::_stageDataList[at]._rewarded; };
+
+    ASSERT_TRUE(revisitLobby());
+    EXPECT_TRUE(rewarded(0)) << "an owned hero's stage is marked and passed over";
+    EXPECT_TRUE(rewarded(1));
+    EXPECT_FALSE(rewarded(2)) << "one hero joins per visit";
+    EXPECT_TRUE(UserData::_myHeroData[ePrefabs::Hunter]._bOwned);
+    EXPECT_TRUE(inDeck(ePrefabs::Hunter));
+    EXPECT_FALSE(UserData::_myHeroData[ePrefabs::Warrior]._bOwned);
+    EXPECT_TRUE(lobby().heroGetPopupObj->activeSelf());
+    EXPECT_TRUE(PlayerPrefEx::getList<StageData>("_stageDataList").at(1)._rewarded) << "saved at once";
+
+    ASSERT_TRUE(revisitLobby());
+    EXPECT_TRUE(rewarded(2));
+    EXPECT_TRUE(UserData::_myHeroData[ePrefabs::Warrior]._bOwned);
+    EXPECT_TRUE(inDeck(ePrefabs::Warrior));
+    EXPECT_FALSE(inDeck(ePrefabs::Archer));
 }
 
 } // namespace
