@@ -91,8 +91,7 @@ void UIBtnConHeroView::refreshMainFuncButtons(wg::Object* card) {
     if (MGScene::exists())
         if (wg::Object* town = MGScene::Instance()._townUiTs.get()) town->setAsLastSibling();
     if (wg::Object* panel = lobbyRoot->heroDetailPopupObj.get())
-        if (auto* detail = panel->getComponentInChildren<UIHeroDetailPopup>(true))
-            detail->refreshHeroPopupData(card, true);
+        if (auto* detail = panel->getComponentInChildren<UIHeroDetailPopup>(true)) detail->refreshHeroPopupData(card);
 }
 
 void UIBtnConHeroView::selectCursorActive(const std::vector<wg::Object*>& markers) {

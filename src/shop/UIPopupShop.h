@@ -45,7 +45,6 @@ public:
     void OnClickBuyBtn();
     void OnPurchaseSuccess(const std::string& name);
     void OnClickClose();
-    void OnClose() override;
 
     // Hands the screens that show a granted good their redraw.
     static void refreshAfterGrant(std::uint32_t refresh);

@@ -1,5 +1,6 @@
 #include "collection/items/UIItemTutorial.h"
 
+#include "collection/items/UIGetItemPopup.h"
 #include "collection/items/UIItemBoard.h"
 #include "collection/items/UIItemBoxBoard.h"
 #include "collection/items/UIItemCell.h"
@@ -262,6 +263,9 @@ void UIItemTutorial::act(std::int32_t step) {
         if (UIItemBoard* board = itemBoard(); board && board->_tab.size() > 1 && board->_tab[1])
             board->_tab[1]->setIsOn(true);
         object().setAsLastSibling();
+        // The chest's contents stay over the next tip until the player taps them away.
+        if (UIGetItemPopup* opened = GameSceneClass::_gUIGetItemPopup.get(); opened && opened->object().activeSelf())
+            opened->object().setAsLastSibling();
         break;
     }
     case Combine:
