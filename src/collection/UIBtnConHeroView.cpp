@@ -98,7 +98,7 @@ void UIBtnConHeroView::refreshMainFuncButtons(wg::Object* card) {
     lobby::setShown(lobbyRoot->heroDetailPopupObj.get(), true);
     if (MGScene::exists())
         if (wg::Object* town = MGScene::Instance()._townUiTs.get()) town->setAsLastSibling();
-    if (UIHeroDetailPopup* detail = detailPanel()) detail->refreshHeroPopupData(card, true);
+    if (UIHeroDetailPopup* detail = detailPanel()) detail->refreshHeroPopupData(card);
 }
 
 void UIBtnConHeroView::selectCursorActive(const std::vector<wg::Object*>& markers) {

@@ -71,13 +71,7 @@ void UIHeroDetailPopup::awake() {
     _created = true;
 }
 
-// The town bar stands over the lobby; its buttons must not show, nor take taps, over this popup.
-void UIHeroDetailPopup::onEnable() {
-    refreshHeroPopupData(nullptr, true);
-    lobby::sendTownBarBehind();
-}
-
-void UIHeroDetailPopup::onDisable() { lobby::townBarUnderTopBar(); }
+void UIHeroDetailPopup::onEnable() { refreshHeroPopupData(nullptr); }
 
 UIHeroDetailPopup* lobbyHeroDetailPanel() {
     UIRootLobby* lobbyRoot = GameSceneClass::_gLobbyUiRoot.get();
@@ -104,10 +98,8 @@ std::string UIHeroDetailPopup::coolTimeText(float seconds) {
 
 // ---- opening ----
 
-void UIHeroDetailPopup::refreshHeroPopupData(wg::Object* card, bool sort) {
+void UIHeroDetailPopup::refreshHeroPopupData(wg::Object* card) {
     if (!_created) return;
-    if (sort)
-        if (UIRootTopBar* bar = GameSceneClass::_gTopBarUiRoot.get()) bar->object().setAsFirstSibling();
     if (card) _heroBtnObj = card;
     const HeroData* record = UserData::_myHeroData.find(UICursorData::_pickHeroName);
     setText(_txtEnhanceLv, std::to_string(record ? record->_enhanceLv : 0));
@@ -202,6 +194,5 @@ void UIHeroDetailPopup::closeBtnClick() {
         show(lobby->heroDetailPopupObj, false);
         show(lobby->subPopupObj, false);
     }
-    if (UIRootTopBar* bar = GameSceneClass::_gTopBarUiRoot.get()) bar->object().setAsLastSibling();
     if (MGSound::exists()) MGSound::Instance().playEff("fx_click_02", 1);
 }

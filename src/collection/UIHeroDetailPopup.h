@@ -21,7 +21,7 @@ public:
     static constexpr std::int32_t defaultMansCost = 3;
 
     void describe(wg::Describe& d) override;
-    void refreshHeroPopupData(wg::Object* card, bool sort);
+    void refreshHeroPopupData(wg::Object* card);
     void setHeroEnDt();
     void updateHeroDetailPopup();
     void closeBtnClick();
@@ -49,7 +49,6 @@ public:
 protected:
     void awake() override;
     void onEnable() override;
-    void onDisable() override;
 
 private:
     CONHero* heroOnField() const;

@@ -203,7 +203,7 @@ void UIShowHeroBtn::afterLevels() {
     if (UIHeroDetailPopup* panel = detailPopup(); panel && panel->object().activeInHierarchy()) {
         UICursorData::_pickHeroName = _kind;
         panel->setHeroEnDt();
-        panel->refreshHeroPopupData(nullptr, true);
+        panel->refreshHeroPopupData(nullptr);
     }
     if (const HeroData* hero = record()) levelupCost = hero->_levelUpCost;
     refreshButtonLobbyColours();
@@ -259,7 +259,7 @@ void UIShowHeroBtn::OnClickEnhanceUp() {
     if (!buyHeroEnhance(_kind)) return;
     UICursorData::_pickHeroName = _kind;
     updateHeroData();
-    if (UIHeroDetailPopup* panel = detailPopup()) panel->refreshHeroPopupData(nullptr, false);
+    if (UIHeroDetailPopup* panel = detailPopup()) panel->refreshHeroPopupData(nullptr);
     refreshButtonLobbyColours();
     lobby::playSound("vm_sfx_main_levelup");
 }

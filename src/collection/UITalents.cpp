@@ -186,13 +186,3 @@ void UITalents::AddExp() {
     UserData::UpdateTalExp(kTestExp);
     UpdateUI();
 }
-
-void UITalentsPopup::onEnable() {
-    UIPopup::onEnable();
-    lobby::sendTownBarBehind();
-}
-
-void UITalentsPopup::onDisable() {
-    UIPopup::onDisable();
-    lobby::townBarUnderTopBar();
-}

@@ -61,10 +61,5 @@ protected:
     void onEnable() override;
 };
 
-// The popup that holds the talents screen over the lobby. The town bar stands over the lobby, so it goes behind
-// while the popup is open and back under the top bar when it closes.
-class UITalentsPopup final : public UIPopup {
-protected:
-    void onEnable() override;
-    void onDisable() override;
-};
+// The popup that holds the talents screen over the lobby; its shade sends both bars behind while it is open.
+class UITalentsPopup final : public UIPopup {};

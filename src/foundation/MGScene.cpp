@@ -1,5 +1,6 @@
 #include "foundation/MGScene.h"
 
+#include "foundation/BarCover.h"
 #include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
 #include "foundation/LobbySideNotices.h"
@@ -166,11 +167,12 @@ void MGScene::placeTownView() {
     if (auto* group = town->getComponent<wg::CanvasGroup>()) group->setAlpha(1);
 }
 
-// Behind the lobby's notice and hero-get popups when one of them already shows.
+// Behind the lobby's notice and hero-get popups when one of them already shows, and behind any popup still
+// covering it.
 void MGScene::placeTopBar() {
     wg::Object* bar = instanceUnderRoot(ePrefabs::UISubTopBars);
     _subUiTs = bar;
-    if (bar && LobbySideNotices::lobbyPopupShown()) bar->setAsFirstSibling();
+    if (bar && (LobbySideNotices::lobbyPopupShown() || bars::topBarCovers() > 0)) bar->setAsFirstSibling();
 }
 
 void MGScene::placeTownBar() {
@@ -188,7 +190,9 @@ void MGScene::placeTownBar() {
 
 // Over the lobby and the town, whose button it carries, and under the top bar and its popups.
 void MGScene::standUnderTopBar(wg::Object& townBar) {
-    if (wg::Object* top = _subUiTs.get())
+    if (bars::townBarCovers() > 0)
+        townBar.setAsFirstSibling();
+    else if (wg::Object* top = _subUiTs.get())
         townBar.setSiblingIndex(top->siblingIndex());
     else
         townBar.setAsLastSibling();

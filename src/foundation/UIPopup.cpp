@@ -1,7 +1,6 @@
 #include "foundation/UIPopup.h"
 
 #include "foundation/MGLayer.h"
-#include "foundation/MGScene.h"
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Tween.h"
@@ -9,10 +8,6 @@
 namespace {
 
 wg::Vec2 flat(wg::Vec3 v) { return {v.x, v.y}; }
-
-void topBarLast(bool sort) {
-    if (wg::Object* bar = MGScene::topBar(); bar && sort) bar->setAsLastSibling();
-}
 
 } // namespace
 
@@ -41,12 +36,13 @@ void UIPopup::onEnable() {
     if (_tempScale == wg::Vec3{0, 0, 0}) rememberRestScale();
     bindCloseButton();
     UIActScale(_enableActType);
-    if (wg::Object* bar = MGScene::topBar(); bar && _topUISort) bar->setAsFirstSibling();
+    if (_topUISort) _topBarCover.cover(bars::Covers::TopBar);
     if (_setAsLast) object().setAsLastSibling();
 }
 
 void UIPopup::onDisable() {
     if (MGLayer::exists()) MGLayer::instance().PopLayer(this);
+    _topBarCover.uncover();
 }
 
 void UIPopup::OnClose() {
@@ -88,7 +84,6 @@ void UIPopup::UIActScale(eUIAct act) {
 
 void UIPopup::scaleOutDone() {
     setPanelScale(_tempScale);
-    topBarLast(_topUISort);
     object().setActive(false);
 }
 

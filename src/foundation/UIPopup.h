@@ -2,6 +2,8 @@
 // The base of every popup: it scales in when shown and out when it closes, closes by its close button, by a touch
 // outside its panel and by the back key, and stands on the popup stack while it is open. A popup is shown by
 // activating its object; closing hides it and never destroys it.
+#include "foundation/BarCover.h"
+
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
@@ -58,5 +60,7 @@ private:
     void rememberRestScale();
     void bindCloseButton();
     void setPanelScale(wg::Vec3 scale);
+
+    BarCover _topBarCover; // while shown with _topUISort
     void scaleOutDone();
 };

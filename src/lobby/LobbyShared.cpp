@@ -1,10 +1,8 @@
 #include "lobby/LobbyShared.h"
 
-#include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
 #include "foundation/MGScene.h"
 #include "foundation/MGSound.h"
-#include "lobby/stages/UIMap.h"
 
 #include "engine/core/Numbers.h"
 #include "engine/scene/Object.h"
@@ -67,43 +65,6 @@ void paintPrice(wg::Text* label, bool affordable) {
 void setFace(wg::Button* button, const std::string& sprite) {
     if (!button || sprite.empty()) return;
     if (wg::Image* face = button->targetGraphic()) face->setSprite(sprite);
-}
-
-} // namespace lobby
-
-namespace lobby {
-
-void sendTownBarBehind() {
-    if (!MGScene::exists()) return;
-    if (wg::Object* townBar = MGScene::instance()._townSubTs.get()) townBar->setAsFirstSibling();
-}
-
-void townBarUnderTopBar() {
-    if (!MGScene::exists()) return;
-    wg::Object* townBar = MGScene::instance()._townSubTs.get();
-    wg::Object* topBar = MGScene::topBar();
-    if (!townBar || !topBar) return;
-    townBar->setSiblingIndex(topBar->siblingIndex());
-    // A top bar sent behind the screen (under the hero who joins) must not take the town bar, whose buttons
-    // would then lie under the screen's own, with it.
-    wg::Object* screen = MGScene::instance()._addUiTs.get();
-    if (screen && screen->parent() == townBar->parent() && townBar->siblingIndex() < screen->siblingIndex())
-        townBar->setSiblingIndex(screen->siblingIndex());
-}
-
-void barsBehindPopup() {
-    if (wg::Object* bar = MGScene::topBar()) bar->setAsFirstSibling();
-    sendTownBarBehind();
-}
-
-void barsOverLobby() {
-    if (wg::Object* bar = MGScene::topBar()) bar->setAsLastSibling();
-    townBarUnderTopBar();
-}
-
-bool stageMapShown() {
-    UIMap* map = GameSceneClass::_gUIMap.get();
-    return map && map->object().activeInHierarchy();
 }
 
 } // namespace lobby

@@ -38,19 +38,3 @@ void paintPrice(wg::Text* label, bool affordable);
 void setFace(wg::Button* button, const std::string& sprite);
 
 } // namespace lobby
-
-namespace lobby {
-
-// The town bar stands over the lobby; a lobby popup that covers the bar's corner sends it behind the lobby while it
-// is open, and puts it back just under the top bar when it closes.
-void sendTownBarBehind();
-void townBarUnderTopBar();
-
-// A popup of the lobby that covers the whole screen sends both bars behind the lobby while it shows, so that its
-// shade lies over every button of theirs, and brings them back over the lobby when it closes.
-void barsBehindPopup();
-void barsOverLobby();
-// Whether the stage map is open: popups closed over it leave the top bar behind the map.
-bool stageMapShown();
-
-} // namespace lobby

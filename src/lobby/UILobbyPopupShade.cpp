@@ -1,24 +1,18 @@
 #include "lobby/UILobbyPopupShade.h"
 
-#include "lobby/LobbyShared.h"
+#include "engine/scene/Describe.h"
 
-namespace {
-
-int gShadedPopupsShown = 0;
-
-} // namespace
-
-int UILobbyPopupShade::shownCount() { return gShadedPopupsShown; }
+void UILobbyPopupShade::describe(wg::Describe& d) { d.choice("_covers", _covers, {"Both", "TopBar", "TownBar"}); }
 
 void UILobbyPopupShade::onEnable() {
-    if (_covering) return;
-    _covering = true;
-    ++gShadedPopupsShown;
-    lobby::barsBehindPopup();
+    switch (_covers) {
+    case eCovers::TopBar:
+        return _cover.cover(bars::Covers::TopBar);
+    case eCovers::TownBar:
+        return _cover.cover(bars::Covers::TownBar);
+    case eCovers::Both:
+        return _cover.cover(bars::Covers::Both);
+    }
 }
 
-void UILobbyPopupShade::onDisable() {
-    if (!_covering) return;
-    _covering = false;
-    if (--gShadedPopupsShown == 0) lobby::barsOverLobby();
-}
+void UILobbyPopupShade::onDisable() { _cover.uncover(); }

@@ -42,9 +42,6 @@ void UIPopupNotify::awake() {
 }
 
 void UIPopupNotify::onEnable() {
-    if (MGScene::exists())
-        if (wg::Object* bar = MGScene::instance()._subUiTs.get()) bar->setAsFirstSibling();
-    lobby::sendTownBarBehind();
     std::string cost = wg::formatNumber(static_cast<std::int64_t>(DBLoader::upgradeAt(kTowerBuildCostRow).CostFirst));
     lobby::setText(_woodNumText.get(), cost);
     lobby::setText(oreNumText.get(), cost);
@@ -81,12 +78,4 @@ void UIPopupNotify::opened() {
     if (wg::Button* close = _closeBtn.get()) close->object().setActive(true);
 }
 
-void UIPopupNotify::closed() {
-    object().setActive(false);
-    if (lobby::stageMapShown()) {
-        wg::log().debug("notice: closed over the stage map, the top bar keeps its place");
-        return;
-    }
-    if (UIRootTopBar* bar = GameSceneClass::_gTopBarUiRoot.get()) bar->object().setAsLastSibling();
-    lobby::townBarUnderTopBar();
-}
+void UIPopupNotify::closed() { object().setActive(false); }

@@ -53,13 +53,6 @@ void UIPopupReturn::onEnable() {
     lobby::setText(_txtDesc.get(), kShownDesc);
     lobby::setText(_returnRewardText.get(), std::to_string(returns::shownStones(returns::currentStones())));
     lobby::setText(_adsReturnCntText.get(), std::to_string(UserData::_AdsReturnCnt));
-    // The town bar stands over the lobby; its buttons must not show, nor take taps, over this popup's shade.
-    lobby::sendTownBarBehind();
-}
-
-void UIPopupReturn::onDisable() {
-    UIPopup::onDisable();
-    lobby::townBarUnderTopBar();
 }
 
 void UIPopupReturn::btnReturn() {

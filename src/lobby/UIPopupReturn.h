@@ -33,7 +33,6 @@ public:
 protected:
     void awake() override;
     void onEnable() override;
-    void onDisable() override;
 
 private:
     void lockOpen();

@@ -45,10 +45,6 @@ constexpr wg::Color kClearBlack{0, 0, 0, 0};
 
 UIRootTopBar* topBar() { return GameSceneClass::_gTopBarUiRoot.get(); }
 
-void topBarLast() {
-    if (UIRootTopBar* bar = topBar()) bar->object().setAsLastSibling();
-}
-
 void closeMoreMenu() {
     if (UIRootTopBar* bar = topBar()) bar->OffMoreBtn();
 }
@@ -336,7 +332,6 @@ void UIRootLobby::btnClickMaintabClose() {
 void UIRootLobby::btnClickSubPopupShadow() {
     setShown(heroDetailPopupObj.get(), false);
     setShown(towerDetailPopupObj.get(), false);
-    topBarLast();
     setShown(subPopupObj.get(), false);
     closeMoreMenu();
 }
@@ -345,7 +340,6 @@ void UIRootLobby::backToTheMainTab() {
     setShown(towerEquipShadowObj.get(), false);
     moveMainFrameUi(kTabTower);
     setShown(_clickBtnGroup1.get(), true);
-    topBarLast();
     if (wg::Object* frame = mainFrameObj.get()) frame->setSiblingIndex(_frameSiblingIndex);
 }
 

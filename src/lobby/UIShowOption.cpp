@@ -57,7 +57,6 @@ void UIShowOption::onEnable() {
     lobby::setShown(effImg.get(), Environments::_effOn != kOn);
     _sb = kVersionPrefix + DBLoader::gameVersion().GameVer;
     lobby::setText(_GameVersionText.get(), _sb);
-    if (wg::Object* bar = MGScene::topBar()) bar->setAsLastSibling();
 }
 
 void UIShowOption::btnClick(wg::Object& pressed) {

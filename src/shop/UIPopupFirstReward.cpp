@@ -40,11 +40,6 @@ void UIPopupFirstReward::onEnable() {
     }
 }
 
-// The bars go behind the lobby while the gift shows, so that none of their buttons lies over its shade.
-void UIPopupFirstReward::start() { lobby::barsBehindPopup(); }
-
-void UIPopupFirstReward::onDisable() { lobby::barsOverLobby(); }
-
 void UIPopupFirstReward::btnClose() {
     if (!claimFirstReward()) return object().setActive(false);
     lobby::playSound("fx_click_02");

@@ -22,6 +22,4 @@ public:
 protected:
     void awake() override;
     void onEnable() override;
-    void start() override;
-    void onDisable() override;
 };

@@ -162,12 +162,6 @@ void UIPopupShop::OnClickClose() {
     OnClose();
 }
 
-// Over the stage map the top bar stays behind the map once the purchase is closed.
-void UIPopupShop::OnClose() {
-    UIPopup::OnClose();
-    if (lobby::stageMapShown()) _topUISort = false;
-}
-
 void UIPopupPurchased::describe(wg::Describe& d) {
     UIPopup::describe(d);
     d.refs("_iconObjs", _iconObjs);
@@ -180,7 +174,6 @@ void UIPopupPurchased::describe(wg::Describe& d) {
 void UIPopupPurchased::DrawUI(const UIPopupShop& shopPopup) {
     if (!shopPopup._shopData) return;
     const ShopDt& row = *shopPopup._shopData;
-    _topUISort = true;
     object().setActive(true);
     switch (showLook(row, static_cast<int>(shopPopup._iconType), _iconObjs, _setIcon, _imgBox.get())) {
     case Look::Box:
@@ -197,6 +190,5 @@ void UIPopupPurchased::DrawUI(const UIPopupShop& shopPopup) {
 
 void UIPopupPurchased::OnClickBtn() {
     lobby::playSound("fx_click_02");
-    if (lobby::stageMapShown()) _topUISort = false;
     OnClose();
 }

@@ -49,7 +49,6 @@ public:
     // Hands over the good of the paid row and redraws the screens that show it.
     static void PurchasedProductReward(const std::string& goodsId);
     void OnClickClose();
-    void OnClose() override;
     // The popup draws itself only when a good is offered.
     void SetUI() {}
 

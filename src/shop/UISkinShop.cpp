@@ -135,21 +135,6 @@ void UISkinShopPopup::showInLobby(int kind, const SkinShopDt& skin) {
     setText(at(_lobbyTxtNameList, kind), shop::skinName(skin));
 }
 
-// The list covers the town bar's corner, which goes behind the lobby while it is open, however it closes.
-void UISkinShopPopup::onEnable() {
-    UIPopup::onEnable();
-    lobby::sendTownBarBehind();
-}
-
-// Hiding the detail layer disables the list before its scale-out hands the top bar back, so the top bar comes
-// to the front here; the town bar put under a top bar still at the back would sit behind the lobby and its
-// tap catcher.
-void UISkinShopPopup::onDisable() {
-    UIPopup::onDisable();
-    if (wg::Object* bar = MGScene::topBar()) bar->setAsLastSibling();
-    lobby::townBarUnderTopBar();
-}
-
 void UISkinShopPopup::OnClickSkin(std::int32_t idx) {
     if (UIRootLobby* lobby = lobbyRoot()) setShown(lobby->subPopupObj.get(), true);
     object().setActive(true);

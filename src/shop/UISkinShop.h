@@ -67,8 +67,6 @@ public:
 
 protected:
     void awake() override;
-    void onEnable() override;
-    void onDisable() override;
 };
 
 class UISkinShopCell final : public wg::Component {

@@ -21,14 +21,10 @@ void UITownRewardPopup::describe(wg::Describe& d) {
     d.action("OnClickAdsReward", [this] { OnClickAdsReward(); });
 }
 
-void UITownRewardPopup::onEnable() {
-    UIPopup::onEnable();
-    if (wg::Object* bar = MGScene::topBar()) bar->setAsLastSibling();
-}
+void UITownRewardPopup::onEnable() { UIPopup::onEnable(); }
 
 void UITownRewardPopup::onDisable() {
     UIPopup::onDisable();
-    if (wg::Object* bar = MGScene::topBar()) bar->setAsLastSibling();
     _paid = true; // closed without taking: this absence is not offered again
 }
 

@@ -7,6 +7,7 @@
 #include "town/UITownSidePopup.h"
 #include "town/UITownSlot.h"
 
+#include "foundation/BarCover.h"
 #include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
 #include "foundation/MGScene.h"
@@ -346,7 +347,7 @@ void UITownTutorial::close() {
     } else {
         object().setActive(false);
     }
-    if (UIRootTopBar* bar = GameSceneClass::_gTopBarUiRoot.get()) bar->object().setAsLastSibling();
+    bars::placeBars();
     lobby::setShown(_goShadow.get(), false);
     tutorial::hold(false);
 }

@@ -280,6 +280,10 @@ bool Runner::step(const Step& s) {
     case StepKind::Press:
         if (press(s.name, why)) return true;
         break;
+    case StepKind::Absent:
+        if (!find(s.name)) return true;
+        why = s.name + " shows";
+        break;
     case StepKind::Drag:
         if (drag(s.name, s.second, why)) return true;
         break;

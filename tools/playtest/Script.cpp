@@ -35,7 +35,7 @@ constexpr Grammar kWords[] = {{"wait", StepKind::Wait},     {"until", StepKind::
                               {"away", StepKind::Away},     {"expect", StepKind::Expect},     {"tree", StepKind::Tree},
                               {"shot", StepKind::Shot},     {"monkey", StepKind::Monkey},     {"over", StepKind::Over},
                               {"labels", StepKind::Labels}, {"campaign", StepKind::Campaign}, {"home", StepKind::Home},
-                              {"press", StepKind::Press}};
+                              {"press", StepKind::Press},   {"absent", StepKind::Absent}};
 
 // A text may stand in double quotes, so that it can begin or end with a space.
 std::string unquoted(const std::string& text) {
@@ -62,6 +62,7 @@ std::optional<std::string> fill(Step& step, const std::string& rest) {
     }
     case StepKind::Tap:
     case StepKind::Press:
+    case StepKind::Absent:
     case StepKind::Shot:
         if (first.empty() || !tail.empty()) return "wants one NAME";
         step.name = first;

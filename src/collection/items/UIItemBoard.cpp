@@ -64,7 +64,6 @@ void UIItemBoard::awake() {
     makeRows(_invenRows.get(), kInvenRows, 0, _invenCellList);
     makeRows(_storageContent.get(), kStorageRows, INVEN_COUNT, _storageCellList);
     setShown(_storagePopup.get(), false);
-    if (wg::Object* bar = MGScene::topBar()) bar->setAsLastSibling();
     for (std::size_t page = 0; page < _storageTab.size(); ++page)
         lobby::rebind(_storageTab[page], this,
                       [this, page](bool on) { StorageTabSetting(static_cast<std::int32_t>(page), on); });
@@ -205,7 +204,6 @@ void UIItemBoard::StoragePopupActive(bool shown) {
     if (UIRootLobby* lobbyRoot = GameSceneClass::_gLobbyUiRoot.get())
         if (lobby::isShown(lobbyRoot->_returnPopupObj.get())) return;
     setShown(_storagePopup.get(), shown);
-    if (wg::Object* bar = MGScene::topBar()) shown ? bar->setAsFirstSibling() : bar->setAsLastSibling();
 }
 
 void UIItemBoard::StoragePopupActive() {

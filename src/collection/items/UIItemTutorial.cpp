@@ -1,5 +1,6 @@
 #include "collection/items/UIItemTutorial.h"
 
+#include "collection/items/UIGetItemPopup.h"
 #include "collection/items/UIItemBoard.h"
 #include "collection/items/UIItemBoxBoard.h"
 #include "collection/items/UIItemCell.h"
@@ -23,10 +24,10 @@ namespace {
 
 UIItemBoard* itemBoard() { return GameSceneClass::_gUIItemBoard.get(); }
 
-void shiftX(wg::Object* object, float dx) {
+void shiftBy(wg::Object* object, float dx, float dy) {
     if (!object) return;
     wg::Vec3 at = object->localPosition();
-    object->setLocalPosition(wg::Vec3{at.x + dx, at.y, at.z});
+    object->setLocalPosition(wg::Vec3{at.x + dx, at.y + dy, at.z});
 }
 
 // The jewel the drag hand shows the way from: the first of a pair, the tutorial's own pair first.
@@ -189,21 +190,23 @@ void UIItemTutorial::Step5() {
 
 // The tip is not put back: the tutorial ends with this step.
 void UIItemTutorial::standAside() {
-    shiftX(_mainTrm ? &_mainTrm->object() : nullptr, kClosingTipShiftX);
-    shiftX(_panel.get(), kClosingTipShiftX);
+    // The tip slides in to its open place after this, so it rises by the place it slides to.
+    shiftBy(_mainTrm ? &_mainTrm->object() : nullptr, kClosingTipShiftX, 0);
+    _tipRiseY = kClosingTipRiseY;
+    shiftBy(_panel.get(), kClosingTipShiftX, kClosingTipRiseY);
     shiftDetail(kClosingDetailShiftX);
 }
 
 void UIItemTutorial::shiftDetail(float dx) {
     UIItemInfoPopup* detail = GameSceneClass::_gUIItemInfoPopup.get();
     if (!detail || !detail->_scaleTs) return;
-    shiftX(&detail->_scaleTs->object(), dx);
+    shiftBy(&detail->_scaleTs->object(), dx, 0);
     _detailShiftX += dx;
 }
 
 void UIItemTutorial::MoveOn() {
     _slide.kill();
-    _slide = tutorial::slideY(_mainTrm.get(), openPosY, wg::Ease::InBack, this, {});
+    _slide = tutorial::slideY(_mainTrm.get(), openPosY + _tipRiseY, wg::Ease::InBack, this, {});
     _later.kill();
     _later = wg::Tween::call(kTouchDelay, this, [this] {
         _touch = true;
@@ -262,6 +265,9 @@ void UIItemTutorial::act(std::int32_t step) {
         if (UIItemBoard* board = itemBoard(); board && board->_tab.size() > 1 && board->_tab[1])
             board->_tab[1]->setIsOn(true);
         object().setAsLastSibling();
+        // The chest's contents stay over the next tip until the player taps them away.
+        if (UIGetItemPopup* opened = GameSceneClass::_gUIGetItemPopup.get(); opened && opened->object().activeSelf())
+            opened->object().setAsLastSibling();
         break;
     }
     case Combine:

@@ -25,8 +25,9 @@ public:
     static constexpr float kDragDistance = 100, kDragSeconds = 1.5f, kDragDelay = 0.5f;
     static constexpr float kSideTextX = 100, kSideTitleX = 66;
     // The closing step's tip and the jewel's detail stand side by side, the tip to the left and the detail over
-    // the item board, so that neither covers the lower part of the other.
-    static constexpr float kClosingTipShiftX = -155, kClosingDetailShiftX = 305;
+    // the item board, so that neither covers the lower part of the other; the tip rises a little, so that at the
+    // left edge it stays clear of the supply ship's button.
+    static constexpr float kClosingTipShiftX = -155, kClosingDetailShiftX = 305, kClosingTipRiseY = 80;
     enum eStep : std::int32_t { Welcome = 0, OpenBox = 1, Combine = 2, Detail = 3, Closing = 4, Done = 5 };
 
     void describe(wg::Describe& d) override;
@@ -75,5 +76,6 @@ private:
     // Moves the jewel's detail sideways and keeps count, so that it goes back to where it stood.
     void shiftDetail(float dx);
     float _detailShiftX = 0;
+    float _tipRiseY = 0; // how far over its open place the tip stands
     wg::Tween _slide, _later, _dragLoop;
 };

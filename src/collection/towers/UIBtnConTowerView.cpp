@@ -127,9 +127,8 @@ void UIBtnConTowerView::refreshMainFuncButtons(wg::Object* card) {
         lobby::setShown(root->subPopupObj.get(), true);
         lobby::setShown(root->towerDetailPopupObj.get(), true);
     }
-    if (UIRootTopBar* top = GameSceneClass::_gTopBarUiRoot.get()) top->object().setAsLastSibling();
     if (!towerDetailPopup) towerDetailPopup = lobbyDetailPopup();
-    if (UITowerDetailPopup* popup = towerDetailPopup.get()) popup->refreshTowerPopupData(card, true);
+    if (UITowerDetailPopup* popup = towerDetailPopup.get()) popup->refreshTowerPopupData(card);
 }
 
 void UIBtnConTowerView::selectCursorActive(const std::vector<wg::Object*>& markers) {

@@ -431,7 +431,6 @@ void UIPopupTowerBuild::updateTowerBuildPopup(std::int32_t eTowerKind) {
 void UIPopupTowerBuild::OnCloseFunc() {
     UIRootLobby* root = GameSceneClass::_gLobbyUiRoot.get();
     if (root) root->towerTabTglOn();
-    if (UIRootTopBar* top = GameSceneClass::_gTopBarUiRoot.get()) top->object().setAsLastSibling();
     constexpr std::int32_t kTowerLevelTutorialWave = 3;
     if (root && UserData::_myWaveData.idx == kTowerLevelTutorialWave)
         if (wg::Object* notice = root->notifyPopupObj.get())

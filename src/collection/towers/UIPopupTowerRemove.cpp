@@ -127,7 +127,4 @@ void UIPopupTowerRemove::payRefunds() {
     currency::addEnhanceStone(rewardEnhanceStone);
 }
 
-void UIPopupTowerRemove::OnCloseFunc() {
-    lobby::playSound("fx_click_02");
-    if (UIRootTopBar* top = GameSceneClass::_gTopBarUiRoot.get()) top->object().setSiblingIndex(0);
-}
+void UIPopupTowerRemove::OnCloseFunc() { lobby::playSound("fx_click_02"); }

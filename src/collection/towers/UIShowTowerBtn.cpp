@@ -175,7 +175,7 @@ void UIShowTowerBtn::LevelUp(std::int32_t plusLv) {
 void UIShowTowerBtn::afterLevels() {
     if (UITowerDetailPopup* popup = detailPopup(); popup && popup->object().activeInHierarchy()) {
         UICursorData::_pickTowerName = _kind;
-        popup->refreshTowerPopupData(nullptr, true);
+        popup->refreshTowerPopupData(nullptr);
     }
     if (const TowerData* tower = record()) levelupCost = tower->_upgradeCost;
     refreshLobbyColours();
@@ -204,7 +204,6 @@ void UIShowTowerBtn::btnClickEquip() {
     if (UIRootLobby* root = lobbyRoot()) {
         lobby::setShown(root->towerDetailPopupObj.get(), false);
         lobby::setShown(root->subPopupObj.get(), false);
-        if (UIRootTopBar* top = GameSceneClass::_gTopBarUiRoot.get()) top->object().setSiblingIndex(0);
         root->btnClickBackShadowWindow();
     }
     lobby::playSound(kClick);
@@ -222,7 +221,7 @@ void UIShowTowerBtn::OnClickEnhanceUp() {
     if (!buyTowerEnhance(_kind)) return;
     UICursorData::_pickTowerName = _kind;
     updateTowerData();
-    if (UITowerDetailPopup* popup = detailPopup()) popup->refreshTowerPopupData(nullptr, false);
+    if (UITowerDetailPopup* popup = detailPopup()) popup->refreshTowerPopupData(nullptr);
     refreshLobbyColours();
     lobby::playSound("vm_sfx_main_levelup");
 }

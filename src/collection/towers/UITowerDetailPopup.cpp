@@ -72,20 +72,12 @@ void UITowerDetailPopup::awake() {
     lobby::rebind(closeButton.get(), this, [this] { closeBtnClick(); });
 }
 
-// The town bar stands over the lobby; its buttons must not show, nor take taps, over this popup.
-void UITowerDetailPopup::onEnable() {
-    refreshTowerPopupData(nullptr, true);
-    lobby::sendTownBarBehind();
-}
-
-void UITowerDetailPopup::onDisable() { lobby::townBarUnderTopBar(); }
+void UITowerDetailPopup::onEnable() { refreshTowerPopupData(nullptr); }
 
 std::string UITowerDetailPopup::kindName() const { return std::string(enumName(UICursorData::_pickTowerName)); }
 
-void UITowerDetailPopup::refreshTowerPopupData(wg::Object* tObj, bool sort) {
+void UITowerDetailPopup::refreshTowerPopupData(wg::Object* tObj) {
     if (!_myTowerDt) return;
-    if (sort)
-        if (UIRootTopBar* top = GameSceneClass::_gTopBarUiRoot.get()) top->object().setSiblingIndex(0);
     if (tObj) _towerBtnObj = tObj->getComponent<UIShowTowerBtn>();
     const TowerData* record = towerRecord(UICursorData::_pickTowerName);
     if (!record) return;
@@ -200,7 +192,7 @@ void UITowerDetailPopup::buy(int which) {
 }
 
 void UITowerDetailPopup::reinforceTower() {
-    refreshTowerPopupData(nullptr, true);
+    refreshTowerPopupData(nullptr);
     // The purchase has already brought the tower on its slot up to date and saved the records.
     if (UIShowTowerBtn* card = _towerBtnObj.get()) card->updateTowerData();
     lobby::playSound("vm_sfx_main_levelup");
@@ -213,6 +205,5 @@ void UITowerDetailPopup::closeBtnClick() {
         lobby::setShown(root->subPopupObj.get(), false);
     }
     object().setActive(false);
-    if (UIRootTopBar* top = GameSceneClass::_gTopBarUiRoot.get()) top->object().setAsLastSibling();
     lobby::playSound("fx_click_02");
 }

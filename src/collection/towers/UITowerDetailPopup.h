@@ -23,7 +23,7 @@ public:
     void describe(wg::Describe& d) override;
 
     // Reloads the popup for the lobby's picked tower; `tObj` is the card it was opened from, if any.
-    void refreshTowerPopupData(wg::Object* tObj, bool sort);
+    void refreshTowerPopupData(wg::Object* tObj);
     void updateTowerDetailPopup();
     void SetText();
     void reinforceing1BtnClick();
@@ -54,7 +54,6 @@ public:
 protected:
     void awake() override;
     void onEnable() override;
-    void onDisable() override;
 
 private:
     struct Track {
