@@ -31,10 +31,6 @@ MGStage* castleSide() {
     return game ? game->_gStageManager.get() : nullptr;
 }
 
-std::string faceOf(const std::string MGRes::*sprite) {
-    return MGRes::exists() ? MGRes::instance().*sprite : std::string();
-}
-
 void refreshLobbyColours() {
     if (UIRootLobby* lobbyRoot = GameSceneClass::_gLobbyUiRoot.get()) lobbyRoot->RefreshBoardTextColor();
 }
@@ -98,7 +94,7 @@ void UILobbyMinionCell::DrawCell() {
     std::int32_t price = levelCostOf(_minionType).value_or(0);
     bool affordable = affords(UserData::_myRealGold, price);
     lobby::paintPrice(_txtPrice.get(), affordable);
-    lobby::setFace(_btnUpgrade.get(), faceOf(affordable ? &MGRes::_greenBtn : &MGRes::_grayBtn));
+    lobby::setFace(_btnUpgrade.get(), lobby::kitFace(affordable ? &MGRes::_greenBtn : &MGRes::_grayBtn));
     lobby::setText(_txtPrice.get(), Util::GetThousandCommaText(price));
     if (MGStage* stage = castleSide())
         lobby::setText(_txtAttack.get(), Util::GetNumberByKMBT(stage->GetMinionAttackPower(_minionType)));
@@ -113,7 +109,7 @@ void UILobbyMinionCell::SetEnhanceText() {
     lobby::setText(_txtEnhance.get(), Util::GetNumberByKMBT(price));
     lobby::setText(_txtEnhanceLv.get(), wg::formatNumber(static_cast<std::int64_t>(troop->enhanceLv)));
     lobby::paintPrice(_txtEnhance.get(), affordable);
-    lobby::setFace(_btnEnhance.get(), faceOf(affordable ? &MGRes::_enhanceBtn : &MGRes::_grayBtn));
+    lobby::setFace(_btnEnhance.get(), lobby::kitFace(affordable ? &MGRes::_enhanceBtn : &MGRes::_grayBtn));
 }
 
 void UILobbyMinionCell::OnClickUpgrade() {

@@ -37,10 +37,6 @@ CONCharacter* castleUnit() {
     return stage ? dynamic_cast<CONCharacter*>(stage->_baseEn[0].get()) : nullptr;
 }
 
-std::string faceOf(const std::string MGRes::*sprite) {
-    return MGRes::exists() ? MGRes::instance().*sprite : std::string();
-}
-
 } // namespace
 
 void UIRootLobby::refreshUpgradePrice() {
@@ -60,12 +56,14 @@ void UIRootLobby::refreshUpdateCastle() {
     bool affordable = affords(UserData::_myRealEnhanceStone, price);
     lobby::setText(_baseEnhanceNeedNumText.get(), Util::GetNumberByKMBT(price));
     lobby::paintPrice(_baseEnhanceNeedNumText.get(), affordable);
-    lobby::setFace(button(eLobbyButtons::GateEnhance), faceOf(affordable ? &MGRes::_enhanceBtn : &MGRes::_grayBtn));
+    lobby::setFace(button(eLobbyButtons::GateEnhance),
+                   lobby::kitFace(affordable ? &MGRes::_enhanceBtn : &MGRes::_grayBtn));
 }
 
 void UIRootLobby::CheckMinon() {
     bool affordable = affords(UserData::_myRealGold, _gateUpgradeGold);
-    lobby::setFace(button(eLobbyButtons::UpgradeGate), faceOf(affordable ? &MGRes::_greenBtn : &MGRes::_grayBtn));
+    lobby::setFace(button(eLobbyButtons::UpgradeGate),
+                   lobby::kitFace(affordable ? &MGRes::_greenBtn : &MGRes::_grayBtn));
     lobby::paintPrice(_upgradeGateText.get(), affordable);
     UIBoard* castleBoard = _lobbyBoards.size() > 0 ? _lobbyBoards[0] : nullptr;
     if (castleBoard && castleBoard->object().activeInHierarchy())
