@@ -26,11 +26,6 @@ namespace {
 constexpr ePrefabs kTroops[] = {ePrefabs::MinionHumanBow, ePrefabs::MinionHumanSword, ePrefabs::MinionHumanBomb,
                                 ePrefabs::MinionCatapult};
 
-MGStage* castleSide() {
-    MGGame* game = GameSceneClass::_gMGGame.get();
-    return game ? game->_gStageManager.get() : nullptr;
-}
-
 void refreshLobbyColours() {
     if (UIRootLobby* lobbyRoot = GameSceneClass::_gLobbyUiRoot.get()) lobbyRoot->RefreshBoardTextColor();
 }
@@ -96,7 +91,7 @@ void UILobbyMinionCell::DrawCell() {
     lobby::paintPrice(_txtPrice.get(), affordable);
     lobby::setFace(_btnUpgrade.get(), lobby::kitFace(affordable ? &MGRes::_greenBtn : &MGRes::_grayBtn));
     lobby::setText(_txtPrice.get(), Util::GetThousandCommaText(price));
-    if (MGStage* stage = castleSide())
+    if (MGStage* stage = MGGame::castleSide())
         lobby::setText(_txtAttack.get(), Util::GetNumberByKMBT(stage->GetMinionAttackPower(_minionType)));
     SetEnhanceText();
 }
@@ -117,7 +112,7 @@ void UILobbyMinionCell::OnClickUpgrade() {
     if (!affords(UserData::_myRealGold, price)) return;
     lobby::playSound("effect_etc_coin");
     if (!buyTroopLevels(_minionType, 1, price)) return;
-    if (MGStage* stage = castleSide()) {
+    if (MGStage* stage = MGGame::castleSide()) {
         if (_minionType == ePrefabs::MinionHumanBow)
             stage->createOneBowMan(UserData::GetMinionLevel(enumValue(_minionType)));
         stage->LevelUpMinion(_minionType);
@@ -129,7 +124,7 @@ void UILobbyMinionCell::OnClickUpgrade() {
 
 void UILobbyMinionCell::OnClickEnhanceUpgrade() {
     if (!buyTroopEnhance(_minionType)) return;
-    if (MGStage* stage = castleSide()) stage->LevelUpMinion(_minionType);
+    if (MGStage* stage = MGGame::castleSide()) stage->LevelUpMinion(_minionType);
     DrawCell();
     lobby::playSound("vm_sfx_main_levelup");
     refreshLobbyColours();
@@ -167,7 +162,7 @@ void UILobbyMinionCell::afterLevels(bool closeBubble) {
 }
 
 void UILobbyMinionCell::applyToField(bool skins) {
-    MGStage* stage = castleSide();
+    MGStage* stage = MGGame::castleSide();
     if (!stage) return;
     if (skins && _minionType == ePrefabs::MinionHumanBow) stage->UpdateBowManSkin();
     stage->LevelUpMinion(_minionType);

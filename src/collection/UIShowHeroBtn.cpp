@@ -33,11 +33,6 @@ constexpr const char* kEnhanceFormatId = "UI_Coll_EnhanceLv";
 constexpr const char* kButtonPreviewAnimation = "Idle";
 constexpr const char* kDeckListKey = "_myHeroDeckList";
 
-MGStage* buttonCastleSide() {
-    MGGame* game = GameSceneClass::_gMGGame.get();
-    return game ? game->_gStageManager.get() : nullptr;
-}
-
 } // namespace
 
 void UIShowHeroBtn::describe(wg::Describe& d) {
@@ -205,7 +200,7 @@ void UIShowHeroBtn::btnClickEquip() {
     if (std::find(deck.begin(), deck.end(), _kind) != deck.end()) return; // a hero stands in the deck once
     deck.push_back(_kind);
     PlayerPrefEx::setList(kDeckListKey, deck);
-    if (MGStage* stage = buttonCastleSide()) stage->addHero(_kind);
+    if (MGStage* stage = MGGame::castleSide()) stage->addHero(_kind);
     if (UIRootLobby* lobbyRoot = GameSceneClass::_gLobbyUiRoot.get())
         lobbyRoot->SetHeroFaceCut(std::string(enumName(_kind)), true);
     updateHeroData();
@@ -216,7 +211,7 @@ void UIShowHeroBtn::btnClickRemove() {
     auto& deck = UserData::_myHeroDeckList;
     deck.erase(std::remove(deck.begin(), deck.end(), _kind), deck.end());
     PlayerPrefEx::setList(kDeckListKey, deck);
-    if (MGStage* stage = buttonCastleSide()) stage->delHero(_kind);
+    if (MGStage* stage = MGGame::castleSide()) stage->delHero(_kind);
     if (UIRootLobby* lobbyRoot = GameSceneClass::_gLobbyUiRoot.get())
         lobbyRoot->SetHeroFaceCut(std::string(enumName(_kind)), false);
     if (HeroData* hero = record()) hero->_myDeckNum = 0;

@@ -27,13 +27,8 @@
 
 namespace {
 
-MGStage* gateCastleSide() {
-    MGGame* game = GameSceneClass::_gMGGame.get();
-    return game ? game->_gStageManager.get() : nullptr;
-}
-
 CONCharacter* castleUnit() {
-    MGStage* stage = gateCastleSide();
+    MGStage* stage = MGGame::castleSide();
     return stage ? dynamic_cast<CONCharacter*>(stage->_baseEn[0].get()) : nullptr;
 }
 
@@ -112,7 +107,7 @@ void UIRootLobby::buyGateEnhance() {
 // opens, the prices, and the level saved in the frame that paid for it.
 void UIRootLobby::afterGateLevelChange() {
     PlayerPrefEx::setInt("_GateLevel", UserData::_GateLevel);
-    if (MGStage* stage = gateCastleSide())
+    if (MGStage* stage = MGGame::castleSide())
         if (CONCharacter* deco = stage->_baseDeco.get())
             deco->changeAnimationWithBase(wg::formatText(
                 "Base_{0}", {static_cast<std::int64_t>(std::min(UserData::_GateLevel, kGateArtMaxLevel))}));
