@@ -8,8 +8,6 @@ int gShadedPopupsShown = 0;
 
 } // namespace
 
-int UILobbyPopupShade::shownCount() { return gShadedPopupsShown; }
-
 void UILobbyPopupShade::onEnable() {
     if (_covering) return;
     _covering = true;

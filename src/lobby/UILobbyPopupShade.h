@@ -5,10 +5,6 @@
 #include "engine/scene/Component.h"
 
 class UILobbyPopupShade final : public wg::Component {
-public:
-    // How many shaded popups show now.
-    static int shownCount();
-
 protected:
     void onEnable() override;
     void onDisable() override;

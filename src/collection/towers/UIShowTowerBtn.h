@@ -29,7 +29,6 @@ public:
 
     void InitTowerData(ePrefabs kind);
     void updateTowerData();
-    ePrefabs towerKind() const { return _kind; }
 
     void btnLevlup();
     void btnClickEquip();
