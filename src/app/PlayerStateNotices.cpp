@@ -8,15 +8,6 @@
 #include "lobby/UIRootLobby.h"
 #include "town/UIRootTownSub.h"
 
-namespace {
-
-MGStage* castleSide() {
-    MGGame* game = GameSceneClass::_gMGGame.get();
-    return game != nullptr ? game->_gStageManager.get() : nullptr;
-}
-
-} // namespace
-
 void PlayerStateNotices::workerHutsChanged() {
     if (UIRootTownSub* bar = GameSceneClass::_gTownSubUi.get()) bar->UpdateWorkerUI();
 }
@@ -33,16 +24,16 @@ void PlayerStateNotices::troopRowsChanged() {
     if (UIRootLobby* lobby = GameSceneClass::_gLobbyUiRoot.get()) lobby->CheckMinon();
 }
 
-bool PlayerStateNotices::castleSideExists() { return castleSide() != nullptr; }
+bool PlayerStateNotices::castleSideExists() { return MGGame::castleSide() != nullptr; }
 
 void PlayerStateNotices::troopsUnlocked() {
-    if (MGStage* stage = castleSide()) stage->loadMinion();
+    if (MGStage* stage = MGGame::castleSide()) stage->loadMinion();
 }
 
 void PlayerStateNotices::troopLevelledUp(std::int32_t kind) {
-    if (MGStage* stage = castleSide()) stage->LevelUpMinion(kind);
+    if (MGStage* stage = MGGame::castleSide()) stage->LevelUpMinion(kind);
 }
 
 void PlayerStateNotices::footmanSkinChanged() {
-    if (MGStage* stage = castleSide()) stage->UpdateFootManSkin();
+    if (MGStage* stage = MGGame::castleSide()) stage->UpdateFootManSkin();
 }

@@ -34,6 +34,11 @@ void staminaDisplay(UIRootTopBar* bar, bool running) {
 } // namespace
 
 MGGame::MGGame() = default;
+MGStage* MGGame::castleSide() {
+    MGGame* game = GameSceneClass::_gMGGame.get();
+    return game ? game->_gStageManager.get() : nullptr;
+}
+
 MGGame::~MGGame() = default;
 
 // The order is load-bearing: the castle side takes its units through the team manager and registers its heroes

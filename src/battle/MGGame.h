@@ -31,6 +31,9 @@ public:
     std::unique_ptr<MGChamp> _gChampManager;
     std::unique_ptr<MGBossWave> _gBossWaveManager;
 
+    // The castle side of the match driver that stands now; null while none does, as between two lobby builds.
+    static MGStage* castleSide();
+
     void onApplicationPause(bool paused) override;
     void onApplicationFocus(bool focused) override;
     void onApplicationQuit() override;

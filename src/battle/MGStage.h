@@ -147,7 +147,6 @@ private:
     // Match flow.
     void applyWin();
     void applyLoss();
-    void payReward(eTeam dTeam);
     void addStageWin();
     void nextAutoWave(wg::Component& background);
     bool askInterstitial(const std::optional<std::string>& serverTiming);

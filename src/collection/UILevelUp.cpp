@@ -7,7 +7,6 @@
 #include "foundation/Util.h"
 #include "gamedata/player/UserData.h"
 #include "lobby/LobbyShared.h"
-#include "lobby/UIRootLobby.h"
 
 #include "engine/core/Numbers.h"
 #include "engine/render/Draw.h"
@@ -107,8 +106,7 @@ void UILevelUp::SettingTextColor() {
         if (MGRes::exists())
             lobby::setFace(button, affordable ? MGRes::instance()._greenBtn : MGRes::instance()._grayBtn);
     }
-    UIRootLobby* lobbyRoot = GameSceneClass::_gLobbyUiRoot.get();
-    if (lobbyRoot && lobbyRoot->object().activeInHierarchy()) lobbyRoot->RefreshBoardTextColor();
+    lobby::refreshBoardColours();
 }
 
 void UILevelUp::OnClickLv10() {

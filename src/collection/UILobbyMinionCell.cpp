@@ -26,15 +26,6 @@ namespace {
 constexpr ePrefabs kTroops[] = {ePrefabs::MinionHumanBow, ePrefabs::MinionHumanSword, ePrefabs::MinionHumanBomb,
                                 ePrefabs::MinionCatapult};
 
-MGStage* castleSide() {
-    MGGame* game = GameSceneClass::_gMGGame.get();
-    return game ? game->_gStageManager.get() : nullptr;
-}
-
-std::string faceOf(const std::string MGRes::*sprite) {
-    return MGRes::exists() ? MGRes::instance().*sprite : std::string();
-}
-
 void refreshLobbyColours() {
     if (UIRootLobby* lobbyRoot = GameSceneClass::_gLobbyUiRoot.get()) lobbyRoot->RefreshBoardTextColor();
 }
@@ -98,9 +89,9 @@ void UILobbyMinionCell::DrawCell() {
     std::int32_t price = levelCostOf(_minionType).value_or(0);
     bool affordable = affords(UserData::_myRealGold, price);
     lobby::paintPrice(_txtPrice.get(), affordable);
-    lobby::setFace(_btnUpgrade.get(), faceOf(affordable ? &MGRes::_greenBtn : &MGRes::_grayBtn));
+    lobby::setFace(_btnUpgrade.get(), lobby::kitFace(affordable ? &MGRes::_greenBtn : &MGRes::_grayBtn));
     lobby::setText(_txtPrice.get(), Util::GetThousandCommaText(price));
-    if (MGStage* stage = castleSide())
+    if (MGStage* stage = MGGame::castleSide())
         lobby::setText(_txtAttack.get(), Util::GetNumberByKMBT(stage->GetMinionAttackPower(_minionType)));
     SetEnhanceText();
 }
@@ -113,7 +104,7 @@ void UILobbyMinionCell::SetEnhanceText() {
     lobby::setText(_txtEnhance.get(), Util::GetNumberByKMBT(price));
     lobby::setText(_txtEnhanceLv.get(), wg::formatNumber(static_cast<std::int64_t>(troop->enhanceLv)));
     lobby::paintPrice(_txtEnhance.get(), affordable);
-    lobby::setFace(_btnEnhance.get(), faceOf(affordable ? &MGRes::_enhanceBtn : &MGRes::_grayBtn));
+    lobby::setFace(_btnEnhance.get(), lobby::kitFace(affordable ? &MGRes::_enhanceBtn : &MGRes::_grayBtn));
 }
 
 void UILobbyMinionCell::OnClickUpgrade() {
@@ -121,7 +112,7 @@ void UILobbyMinionCell::OnClickUpgrade() {
     if (!affords(UserData::_myRealGold, price)) return;
     lobby::playSound("effect_etc_coin");
     if (!buyTroopLevels(_minionType, 1, price)) return;
-    if (MGStage* stage = castleSide()) {
+    if (MGStage* stage = MGGame::castleSide()) {
         if (_minionType == ePrefabs::MinionHumanBow)
             stage->createOneBowMan(UserData::GetMinionLevel(enumValue(_minionType)));
         stage->LevelUpMinion(_minionType);
@@ -133,7 +124,7 @@ void UILobbyMinionCell::OnClickUpgrade() {
 
 void UILobbyMinionCell::OnClickEnhanceUpgrade() {
     if (!buyTroopEnhance(_minionType)) return;
-    if (MGStage* stage = castleSide()) stage->LevelUpMinion(_minionType);
+    if (MGStage* stage = MGGame::castleSide()) stage->LevelUpMinion(_minionType);
     DrawCell();
     lobby::playSound("vm_sfx_main_levelup");
     refreshLobbyColours();
@@ -171,7 +162,7 @@ void UILobbyMinionCell::afterLevels(bool closeBubble) {
 }
 
 void UILobbyMinionCell::applyToField(bool skins) {
-    MGStage* stage = castleSide();
+    MGStage* stage = MGGame::castleSide();
     if (!stage) return;
     if (skins && _minionType == ePrefabs::MinionHumanBow) stage->UpdateBowManSkin();
     stage->LevelUpMinion(_minionType);

@@ -2,7 +2,7 @@
 
 #include "battle/MGGame.h"
 #include "battle/MGStage.h"
-#include "collection/LevelBubble.h"
+#include "collection/LobbyCard.h"
 #include "collection/Purchases.h"
 #include "collection/UIHeroDetailPopup.h"
 #include "collection/UILevelUp.h"
@@ -29,24 +29,9 @@
 
 namespace {
 
-constexpr const char* kLevelFormatId = "UI_Coll_Lv";
 constexpr const char* kEnhanceFormatId = "UI_Coll_EnhanceLv";
 constexpr const char* kButtonPreviewAnimation = "Idle";
 constexpr const char* kDeckListKey = "_myHeroDeckList";
-
-MGStage* buttonCastleSide() {
-    MGGame* game = GameSceneClass::_gMGGame.get();
-    return game ? game->_gStageManager.get() : nullptr;
-}
-
-std::string buttonFaceOf(const std::string MGRes::*sprite) {
-    return MGRes::exists() ? MGRes::instance().*sprite : std::string();
-}
-
-void refreshButtonLobbyColours() {
-    UIRootLobby* lobbyRoot = GameSceneClass::_gLobbyUiRoot.get();
-    if (lobbyRoot && lobbyRoot->object().activeInHierarchy()) lobbyRoot->RefreshBoardTextColor();
-}
 
 } // namespace
 
@@ -76,8 +61,7 @@ void UIShowHeroBtn::awake() {
     lobby::rebind(_btnEnhanceUp.get(), this, [this] { OnClickEnhanceUp(); });
     lobby::rebind(lockHeroBtn.get(), this, [this] { OnClickLockHero(); });
     lobby::setShown(lockObj.get(), true);
-    if (UserData::_FirstReturn > 0) lobby::setShown(_goStoneLock.get(), false);
-    if (wg::Text* text = _txtStoneLock.get()) text->setTextId(kStoneLockTextId);
+    lobbyCard::setUpStoneLock(_goStoneLock.get(), _txtStoneLock.get());
 }
 
 void UIShowHeroBtn::onEnable() {
@@ -85,7 +69,7 @@ void UIShowHeroBtn::onEnable() {
     updateHeroData();
 }
 
-void UIShowHeroBtn::updateHeroData2() { _kind = parseEnum<ePrefabs>(object().name()).value_or(ePrefabs::None); }
+void UIShowHeroBtn::updateHeroData2() { _kind = lobbyCard::kindOf(object()); }
 
 HeroData* UIShowHeroBtn::record() const { return UserData::_myHeroData.find(_kind); }
 
@@ -94,28 +78,23 @@ UIHeroDetailPopup* UIShowHeroBtn::detailPopup() {
     return detailPopupObj.get();
 }
 
-void UIShowHeroBtn::bindButton(wg::Object* buttonObject, void (UIShowHeroBtn::*handler)()) {
-    if (!buttonObject) return;
-    lobby::rebind(buttonObject->getComponent<wg::Button>(), this, [this, handler] { (this->*handler)(); });
-}
-
 void UIShowHeroBtn::InitHeroData(ePrefabs /*kind*/) {
     updateHeroData2();
     lobby::setShown(fixedBtnObj.get(), false);
     std::string kindName(enumName(_kind));
     if (wg::Text* name = _txtName.get()) name->setTextId(wg::formatText(kNameTextFormat, {kindName}));
-    bindLevelButton(*this, kPriceTextName);
+    bindLevelButton(*this, lobbyCard::kPriceTextName);
     for (auto [button, handler] : {std::pair{equipBtnObj.get(), &UIShowHeroBtn::btnClickEquip},
                                    std::pair{removeBtnObj.get(), &UIShowHeroBtn::btnClickRemove}}) {
         lobby::setShown(button, false);
-        bindButton(button, handler);
+        lobbyCard::bindButton(*this, button, handler);
         if (button && isPaladin())
             if (auto* control = button->getComponent<wg::Button>()) control->setInteractable(false);
     }
     if (isPaladin()) lobby::setShown(fixedBtnObj.get(), true);
     updateHeroData();
     startPreview();
-    if (wg::Object* levelButton = levelupOnBtnObj.get()) levelButton->setName(kLevelButtonPrefix + kindName);
+    if (wg::Object* levelButton = levelupOnBtnObj.get()) levelButton->setName(lobbyCard::kLevelButtonPrefix + kindName);
 }
 
 void UIShowHeroBtn::startPreview() {
@@ -153,11 +132,7 @@ void UIShowHeroBtn::updateHeroData() {
 }
 
 void UIShowHeroBtn::refreshPriceColorText() {
-    bool affordable = UserData::_myRealGold > 0 && affords(UserData::_myRealGold, levelupCost);
-    if (wg::Object* levelButton = levelupOnBtnObj.get())
-        lobby::setFace(levelButton->getComponent<wg::Button>(),
-                       buttonFaceOf(affordable ? &MGRes::_greenBtn : &MGRes::_grayBtn));
-    lobby::paintPrice(levelupOnCostText.get(), affordable);
+    lobbyCard::paintLevelPrice(levelupOnBtnObj.get(), levelupOnCostText.get(), levelupCost);
 }
 
 void UIShowHeroBtn::showDeckButtons(const HeroData& hero) {
@@ -174,16 +149,12 @@ void UIShowHeroBtn::showDeckButtons(const HeroData& hero) {
 void UIShowHeroBtn::refreshStatText() {
     lobby::setText(enhanceLvText.get(), lobby::textWith(kEnhanceFormatId, heroEnhanceLv));
     lobby::setText(attackPowerText.get(), Util::GetNumberByKMBT(_myHeroDt->getAttackDamage()));
-    lobby::setText(levelText.get(), lobby::textWith(kLevelFormatId, myLv));
+    lobby::setText(levelText.get(), lobby::textWith(lobbyCard::kLevelFormatId, myLv));
     lobby::setText(levelupOnCostText.get(), Util::GetNumberByKMBT(levelupCost));
 }
 
 void UIShowHeroBtn::SetEnhanceUI() {
-    double price = heroEnhanceCost(_kind);
-    bool affordable = affords(UserData::_myRealEnhanceStone, price);
-    lobby::setText(_txtNeedStone.get(), Util::GetNumberByKMBT(price));
-    lobby::paintPrice(_txtNeedStone.get(), affordable);
-    lobby::setFace(_btnEnhanceUp.get(), affordable ? buttonFaceOf(&MGRes::_enhanceBtn) : _sprGrayBtn);
+    lobbyCard::showEnhancePrice(_txtNeedStone.get(), _btnEnhanceUp.get(), heroEnhanceCost(_kind), _sprGrayBtn);
 }
 
 void UIShowHeroBtn::btnLevlup() {
@@ -206,25 +177,19 @@ void UIShowHeroBtn::afterLevels() {
         panel->refreshHeroPopupData(nullptr);
     }
     if (const HeroData* hero = record()) levelupCost = hero->_levelUpCost;
-    refreshButtonLobbyColours();
+    lobby::refreshBoardColours();
     updateHeroData();
 }
 
 void UIShowHeroBtn::ShowLevelUpBtn() { openLevelBubble(*this, levelupOnBtnObj.get(), _kind); }
 
-void UIShowHeroBtn::OnCallbackLv10() { buyFromBubble(false); }
+// A hero with no record takes no levels, so nothing is paid for it.
+void UIShowHeroBtn::OnCallbackLv10() {
+    if (record()) buyFromBubble(*this, false);
+}
 
-void UIShowHeroBtn::OnCallbackLv100() { buyFromBubble(true); }
-
-// The bubble has checked the gold against the price it shows; that price is what is paid.
-void UIShowHeroBtn::buyFromBubble(bool hundred) {
-    UILevelUp* bubble = GameSceneClass::_gLevelUpBtn.get();
-    if (!bubble) return;
-    std::int32_t levels = hundred ? bubble->_upCnt100 : bubble->_upCnt10;
-    std::int32_t price = hundred ? bubble->_priceLv100 : bubble->_priceLv10;
-    if (!record() || !payGold(price)) return;
-    LevelUp(levels);
-    if (hundred || levels != kBulkTen) bubble->OnClose();
+void UIShowHeroBtn::OnCallbackLv100() {
+    if (record()) buyFromBubble(*this, true);
 }
 
 void UIShowHeroBtn::btnClickEquip() {
@@ -235,7 +200,7 @@ void UIShowHeroBtn::btnClickEquip() {
     if (std::find(deck.begin(), deck.end(), _kind) != deck.end()) return; // a hero stands in the deck once
     deck.push_back(_kind);
     PlayerPrefEx::setList(kDeckListKey, deck);
-    if (MGStage* stage = buttonCastleSide()) stage->addHero(_kind);
+    if (MGStage* stage = MGGame::castleSide()) stage->addHero(_kind);
     if (UIRootLobby* lobbyRoot = GameSceneClass::_gLobbyUiRoot.get())
         lobbyRoot->SetHeroFaceCut(std::string(enumName(_kind)), true);
     updateHeroData();
@@ -246,7 +211,7 @@ void UIShowHeroBtn::btnClickRemove() {
     auto& deck = UserData::_myHeroDeckList;
     deck.erase(std::remove(deck.begin(), deck.end(), _kind), deck.end());
     PlayerPrefEx::setList(kDeckListKey, deck);
-    if (MGStage* stage = buttonCastleSide()) stage->delHero(_kind);
+    if (MGStage* stage = MGGame::castleSide()) stage->delHero(_kind);
     if (UIRootLobby* lobbyRoot = GameSceneClass::_gLobbyUiRoot.get())
         lobbyRoot->SetHeroFaceCut(std::string(enumName(_kind)), false);
     if (HeroData* hero = record()) hero->_myDeckNum = 0;
@@ -260,7 +225,7 @@ void UIShowHeroBtn::OnClickEnhanceUp() {
     UICursorData::_pickHeroName = _kind;
     updateHeroData();
     if (UIHeroDetailPopup* panel = detailPopup()) panel->refreshHeroPopupData(nullptr);
-    refreshButtonLobbyColours();
+    lobby::refreshBoardColours();
     lobby::playSound("vm_sfx_main_levelup");
 }
 

@@ -23,12 +23,9 @@ class UIHeroDetailPopup;
 class UIShowHeroBtn final : public wg::Component {
 public:
     static constexpr const char* kTemplateName = "NewHeroUx"; // a card still so named is not set up yet
-    static constexpr const char* kLevelButtonPrefix = "BTN_";
     static constexpr const char* kPreviewPath = "Frame/IMG_Icon/Hero";
-    static constexpr const char* kPriceTextName = "Price"; // the price of the level-up button
     static constexpr const char* kNameTextFormat = "UI_Hero_Name_{0}";
     static constexpr const char* kLockDetailTextId = "UI_LockButtonText2";
-    static constexpr const char* kStoneLockTextId = "UI_Stone_Lock_0";
     static constexpr const char* kGuildBldg = "bldg_guild";
     static constexpr float kLockTapGuard = 0.3f;
 
@@ -85,11 +82,9 @@ private:
     HeroData* record() const;
     UIHeroDetailPopup* detailPopup();
     bool isPaladin() const { return _kind == ePrefabs::Paladin; }
-    void bindButton(wg::Object* buttonObject, void (UIShowHeroBtn::*handler)());
     void startPreview();
     void showDeckButtons(const HeroData& hero);
     void afterLevels();
-    void buyFromBubble(bool hundred);
 
     ePrefabs _kind = ePrefabs::None;
 };

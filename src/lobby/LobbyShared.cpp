@@ -1,8 +1,11 @@
 #include "lobby/LobbyShared.h"
 
+#include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
+#include "foundation/MGRes.h"
 #include "foundation/MGScene.h"
 #include "foundation/MGSound.h"
+#include "lobby/UIRootLobby.h"
 
 #include "engine/core/Numbers.h"
 #include "engine/scene/Object.h"
@@ -65,6 +68,15 @@ void paintPrice(wg::Text* label, bool affordable) {
 void setFace(wg::Button* button, const std::string& sprite) {
     if (!button || sprite.empty()) return;
     if (wg::Image* face = button->targetGraphic()) face->setSprite(sprite);
+}
+
+std::string kitFace(const std::string MGRes::*sprite) {
+    return MGRes::exists() ? MGRes::instance().*sprite : std::string();
+}
+
+void refreshBoardColours() {
+    UIRootLobby* lobbyRoot = GameSceneClass::_gLobbyUiRoot.get();
+    if (lobbyRoot && lobbyRoot->object().activeInHierarchy()) lobbyRoot->RefreshBoardTextColor();
 }
 
 } // namespace lobby

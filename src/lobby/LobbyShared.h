@@ -13,6 +13,7 @@ class Object;
 class Text;
 class Toggle;
 } // namespace wg
+class MGRes;
 
 namespace lobby {
 
@@ -36,5 +37,9 @@ namespace lobby {
 void paintPrice(wg::Text* label, bool affordable);
 // The face of a button, when it has one.
 void setFace(wg::Button* button, const std::string& sprite);
+// One of the kit's button faces that the sprite library names; empty before the library is loaded.
+std::string kitFace(const std::string MGRes::*sprite);
+// The boards of an open lobby colour their prices anew after a purchase changed the stock.
+void refreshBoardColours();
 
 } // namespace lobby

@@ -1,6 +1,7 @@
 #include "lobby/TutorialOverlay.h"
 
 #include "foundation/Global.h"
+#include "lobby/LobbyShared.h"
 
 #include "engine/scene/Object.h"
 #include "engine/ui/Layout.h"
@@ -66,3 +67,38 @@ void hold(bool running) {
 }
 
 } // namespace tutorial
+
+void UITutorialOverlay::describeOverlay(wg::Describe& d) {
+    d.ref("_mainTrm", _mainTrm);
+    d.ref("_txtDesc", _txtDesc);
+    d.ref("_txtTitle", _txtTitle);
+    d.ref("_panel", _panel);
+    d.field("openPosY", openPosY);
+    d.field("hidePosY", hidePosY);
+}
+
+void UITutorialOverlay::start() {
+    Controller();
+    tutorial::hold(true);
+}
+
+void UITutorialOverlay::onEnable() { object().setAsLastSibling(); }
+
+void UITutorialOverlay::onDisable() { tutorial::hold(false); }
+
+void UITutorialOverlay::onDestroy() {
+    _slide.kill();
+    _later.kill();
+}
+
+void UITutorialOverlay::slideTip(float y, std::function<void()> then) {
+    _slide.kill();
+    _slide = tutorial::slideY(_mainTrm.get(), y, wg::Ease::InBack, this, std::move(then));
+}
+
+void UITutorialOverlay::showTip(const char* textId) { lobby::setText(_txtDesc.get(), Global::getText(textId)); }
+
+void UITutorialOverlay::end() {
+    object().setActive(false);
+    object().destroy();
+}

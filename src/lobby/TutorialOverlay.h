@@ -1,7 +1,10 @@
 #pragma once
 // What the tutorial overlays of the towers, the items and the town share: a pointing hand laid over the control
 // it stands for, so that a tap there lands on the hand; one picture or hand shown among its kind; the text
-// panel's slides; and the game status that a tutorial holds while it runs.
+// panel's slides; and the game status that a tutorial holds while it runs. The lobby's tutorials of the towers and
+// the items share the overlay itself as a base, `UITutorialOverlay`.
+#include "engine/core/Handle.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Describe.h"
 #include "engine/scene/Tween.h"
 
@@ -35,3 +38,35 @@ wg::Tween slideY(wg::RectTransform* panel, float y, wg::Ease ease, const wg::Tra
 void hold(bool running);
 
 } // namespace tutorial
+
+// A tutorial overlay over the lobby: a tip panel with a title and a text that slides between a shown and a hidden
+// height, and a closing panel. Shown, the overlay stands over every other part of the lobby; it holds the game
+// from its start until it is switched off, and its end takes it away.
+class UITutorialOverlay : public wg::Component {
+public:
+    // Shows the step the tutorial has come to; past the last step the tutorial ends.
+    virtual void Controller() = 0;
+
+    wg::Ref<wg::RectTransform> _mainTrm;
+    wg::Ref<wg::Text> _txtDesc, _txtTitle;
+    wg::Ref<wg::Object> _panel;
+    float openPosY = 11;
+    float hidePosY = -350;
+    // Whether the step waits for the player's tap now.
+    bool _touch = false;
+
+protected:
+    // The fields every overlay's template fills; an overlay adds its own after these.
+    void describeOverlay(wg::Describe& d);
+    void start() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+    // Slides the tip panel to `y`, in place of a slide under way; `then` runs when it arrives.
+    void slideTip(float y, std::function<void()> then);
+    void showTip(const char* textId);
+    void end();
+
+    wg::Tween _slide, _later;
+};

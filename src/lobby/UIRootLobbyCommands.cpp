@@ -53,11 +53,6 @@ constexpr std::array<std::int32_t, kTowerSlotCount> kSlotOpensAbove = {1, 1, 2, 
 
 MGGame* match() { return GameSceneClass::_gMGGame.get(); }
 
-MGStage* castleSide() {
-    MGGame* game = match();
-    return game ? game->_gStageManager.get() : nullptr;
-}
-
 // The deck holds one entry per slot; a stored list of another length is made to fit before it is indexed.
 std::vector<ePrefabs>& towerDeck() {
     UserData::_myTowerDeckList.resize(kTowerSlotCount, ePrefabs::None);
@@ -129,7 +124,7 @@ void UIRootLobby::btnClickType(eLobbyButtons value) {
 void UIRootLobby::startBattle() {
     // A handheld plays the match at 45 frames a second; the desktop keeps the display's rate.
     AnalyticsManager::LogEvent("StartGame_" + std::to_string(UserData::_myWaveData.idx));
-    if (MGStage* stage = castleSide()) stage->runMatchStart(MGStage::eMatchStart::Battle);
+    if (MGStage* stage = MGGame::castleSide()) stage->runMatchStart(MGStage::eMatchStart::Battle);
     lobby::playSound(kCommandClickSound);
 }
 
@@ -251,7 +246,7 @@ void UIRootLobby::equipTower(std::int32_t slot) {
         unit->initTower(record->_myLv, record->_enhanceLv, record->_reinforce1Lv, record->_reinforce2Lv);
         wg::Vec2 at = kTowerSlotPos[static_cast<std::size_t>(slot)];
         unit->object().setPosition(wg::Vec3{at.x, at.y, kTowerSlotZ});
-        if (MGStage* stage = castleSide()) stage->_equipTowerEn[static_cast<std::size_t>(slot)] = unit;
+        if (MGStage* stage = MGGame::castleSide()) stage->_equipTowerEn[static_cast<std::size_t>(slot)] = unit;
     }
     towerDeck()[static_cast<std::size_t>(slot)] = UICursorData::_pickTowerName;
     record->_myDeckNum = slot + 1;
@@ -267,7 +262,7 @@ void UIRootLobby::vacateSlot(std::int32_t slot) {
     if (TowerData* old = UserData::_myTowerData.find(standing)) old->_myDeckNum = 0;
     if (UIBtnConTowerView* grid = towerConViewObj.get()) grid->refreshDeckCheckUi();
     towerDeck()[index] = ePrefabs::None;
-    if (MGStage* stage = castleSide())
+    if (MGStage* stage = MGGame::castleSide())
         if (CONEntity* unit = stage->_equipTowerEn[index].get()) unit->setActive(false);
 }
 

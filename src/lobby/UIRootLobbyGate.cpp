@@ -27,18 +27,9 @@
 
 namespace {
 
-MGStage* gateCastleSide() {
-    MGGame* game = GameSceneClass::_gMGGame.get();
-    return game ? game->_gStageManager.get() : nullptr;
-}
-
 CONCharacter* castleUnit() {
-    MGStage* stage = gateCastleSide();
+    MGStage* stage = MGGame::castleSide();
     return stage ? dynamic_cast<CONCharacter*>(stage->_baseEn[0].get()) : nullptr;
-}
-
-std::string faceOf(const std::string MGRes::*sprite) {
-    return MGRes::exists() ? MGRes::instance().*sprite : std::string();
 }
 
 } // namespace
@@ -60,12 +51,14 @@ void UIRootLobby::refreshUpdateCastle() {
     bool affordable = affords(UserData::_myRealEnhanceStone, price);
     lobby::setText(_baseEnhanceNeedNumText.get(), Util::GetNumberByKMBT(price));
     lobby::paintPrice(_baseEnhanceNeedNumText.get(), affordable);
-    lobby::setFace(button(eLobbyButtons::GateEnhance), faceOf(affordable ? &MGRes::_enhanceBtn : &MGRes::_grayBtn));
+    lobby::setFace(button(eLobbyButtons::GateEnhance),
+                   lobby::kitFace(affordable ? &MGRes::_enhanceBtn : &MGRes::_grayBtn));
 }
 
 void UIRootLobby::CheckMinon() {
     bool affordable = affords(UserData::_myRealGold, _gateUpgradeGold);
-    lobby::setFace(button(eLobbyButtons::UpgradeGate), faceOf(affordable ? &MGRes::_greenBtn : &MGRes::_grayBtn));
+    lobby::setFace(button(eLobbyButtons::UpgradeGate),
+                   lobby::kitFace(affordable ? &MGRes::_greenBtn : &MGRes::_grayBtn));
     lobby::paintPrice(_upgradeGateText.get(), affordable);
     UIBoard* castleBoard = _lobbyBoards.size() > 0 ? _lobbyBoards[0] : nullptr;
     if (castleBoard && castleBoard->object().activeInHierarchy())
@@ -114,7 +107,7 @@ void UIRootLobby::buyGateEnhance() {
 // opens, the prices, and the level saved in the frame that paid for it.
 void UIRootLobby::afterGateLevelChange() {
     PlayerPrefEx::setInt("_GateLevel", UserData::_GateLevel);
-    if (MGStage* stage = gateCastleSide())
+    if (MGStage* stage = MGGame::castleSide())
         if (CONCharacter* deco = stage->_baseDeco.get())
             deco->changeAnimationWithBase(wg::formatText(
                 "Base_{0}", {static_cast<std::int64_t>(std::min(UserData::_GateLevel, kGateArtMaxLevel))}));

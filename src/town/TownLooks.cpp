@@ -2,6 +2,11 @@
 #include "gamedata/tables/DBLoader.h"
 
 #include "foundation/Global.h"
+#include "foundation/Util.h"
+#include "lobby/LobbyShared.h"
+#include "town/TownRules.h"
+
+#include "engine/ui/RectTransform.h"
 
 #include <fmt/format.h>
 
@@ -64,5 +69,11 @@ BuildingLook standingLook(const std::string& indexName, std::int32_t level, std:
 }
 
 BuildingLook constructionLook() { return {std::string(kFolder) + "Construction", "default", "Idle", 1}; }
+
+void showConstruction(const Bldg& building, wg::RectTransform* bar, wg::Text* timeLeft, float fullWidth) {
+    std::int32_t remaining = building._endTime - Util::GetUnixTime();
+    if (bar) bar->setSize({constructionShare(remaining, building.GetNeedTime()) * fullWidth, bar->size().y});
+    lobby::setText(timeLeft, Util::GetReplaceTime(std::max(remaining, 0)));
+}
 
 } // namespace town

@@ -5,6 +5,11 @@
 
 #include <string>
 
+namespace wg {
+class RectTransform;
+class Text;
+} // namespace wg
+
 namespace town {
 
 struct BuildingLook {
@@ -22,5 +27,8 @@ std::string levelSkin(std::int32_t level);
 BuildingLook standingLook(const std::string& indexName, std::int32_t level, std::int32_t maxLevel);
 // The construction site.
 BuildingLook constructionLook();
+// A construction under way as the list and the popup show it, at the clock's time now: a bar of `fullWidth` that
+// fills as the work goes, and the time left, never below nothing.
+void showConstruction(const Bldg& building, wg::RectTransform* bar, wg::Text* timeLeft, float fullWidth);
 
 } // namespace town

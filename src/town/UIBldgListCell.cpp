@@ -165,12 +165,7 @@ void UIBldgListCell::StartGage() {
 }
 
 void UIBldgListCell::GageSetting() {
-    Bldg* b = record();
-    if (!b) return;
-    std::int32_t remaining = b->_endTime - Util::GetUnixTime();
-    if (wg::RectTransform* bar = _rtGageBar.get())
-        bar->setSize({town::constructionShare(remaining, b->GetNeedTime()) * kGageWidth, bar->size().y});
-    lobby::setText(_txtGageTime.get(), Util::GetReplaceTime(std::max(remaining, 0)));
+    if (const Bldg* b = record()) town::showConstruction(*b, _rtGageBar.get(), _txtGageTime.get(), kGageWidth);
 }
 
 void UIBldgListCell::UpdateGage() {

@@ -1,13 +1,12 @@
 #pragma once
 // A small balance data set and a fresh player for the match tests (wave 10, nothing owned, no match running,
 // no screens), and a fixture with a save of its own.
-#include "engine/TempFolder.h"
 #include "engine/core/Time.h"
 #include "engine/scene/World.h"
-#include "engine/storage/PrefStore.h"
 #include "foundation/Environments.h"
 #include "foundation/Global.h"
 #include "gamedata/player/PlayerPrefEx.h"
+#include "gamedata/player/SaveOnDisk.h"
 #include "gamedata/player/UserData.h"
 #include "gamedata/player/UserItemData.h"
 #include "gamedata/player/UserStageData.h"
@@ -95,16 +94,13 @@ inline void leaveNoMatch() {
     Environments::_effOn = 1;
 }
 
-class BattleTest : public ::testing::Test {
+class BattleTest : public ::testing::Test, protected wg::test::SaveOnDisk {
 protected:
-    wg::test::TempFolder folder;
-    std::unique_ptr<wg::PrefStore> store;
     wg::World world;
 
     explicit BattleTest(const std::string& buildType = "LIVE", const ExtraRows& extraRows = {},
                         const EtcValuesDt& itemValues = {}) {
         wg::Time::reset();
-        reopen();
         loadBattleTables(buildType, extraRows, itemValues);
         freshPlayer();
     }
@@ -113,15 +109,6 @@ protected:
         PlayerPrefEx::setStore(nullptr);
         leaveNoMatch();
         wg::Time::reset();
-    }
-
-    // Commits what the frame wrote, as its end does, and reads the save again from the disk.
-    void reopen() {
-        if (store) store->commitFrame();
-        PlayerPrefEx::setStore(nullptr);
-        store.reset();
-        store = std::make_unique<wg::PrefStore>(folder.path());
-        PlayerPrefEx::setStore(store.get());
     }
 
     // A frame's worth of game time for the steps that tests call by hand.

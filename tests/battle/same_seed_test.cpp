@@ -13,12 +13,12 @@
 #include "gamedata/player/UserData.h"
 #include "lobby/UIRootLobby.h"
 
-#include "engine/TempFolder.h"
 #include "engine/platform/App.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/GameAppFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -48,29 +48,9 @@ struct Outcome {
     }
 };
 
-class Run {
+class Run : HeadlessGame {
 public:
-    explicit Run(std::uint64_t seed) {
-        setenv("WG_BAKED", WG_TEST_BAKED_DIR, 1);
-        setenv("WG_CONTENT", WG_TEST_CONTENT_DIR, 1);
-        UIGameAwake::bInitGame = false;
-        Global::_prefabDic.clear();
-        game::registerGameComponents();
-        wg::AppOptions options;
-        options.headless = true;
-        options.sound = false;
-        options.seed = seed;
-        options.saveDir = _save.path();
-        options.clock = 1'767'614'400;
-        options.language = "en";
-        options.firstScene = game::kFirstScene;
-        _app = std::make_unique<wg::App>(std::move(options));
-    }
-    ~Run() {
-        _app.reset();
-        PlayerPrefEx::setStore(nullptr);
-        UIGameAwake::bInitGame = false;
-    }
+    explicit Run(std::uint64_t seed) { startApp(seed); }
 
     // From the lobby, with the gift set aside, the wave is played from the Battle button to its outcome.
     Outcome playWave(std::int32_t wave) {
@@ -102,24 +82,14 @@ private:
         MGGame* game = GameSceneClass::_gMGGame.get();
         return game ? game->_gStageManager.get() : nullptr;
     }
-    bool until(const std::function<bool()>& done, double seconds) {
-        for (int i = 0; i < seconds * 60; ++i) {
-            if (done()) return true;
-            _app->frame(wg::App::kStepSeconds);
-        }
-        return done();
-    }
     void tap(wg::Object& object) {
         wg::Vec2 at = object.rect()->rect().center();
-        _app->events().pointerMove(at);
-        _app->events().pointerDown(at);
-        _app->frame(wg::App::kStepSeconds);
-        _app->events().pointerUp(at);
-        _app->frame(wg::App::kStepSeconds);
+        app->events().pointerMove(at);
+        app->events().pointerDown(at);
+        app->frame(wg::App::kStepSeconds);
+        app->events().pointerUp(at);
+        app->frame(wg::App::kStepSeconds);
     }
-
-    wg::test::TempFolder _save;
-    std::unique_ptr<wg::App> _app;
 };
 
 Outcome play(std::uint64_t seed) {

@@ -4,14 +4,10 @@
 #include "collection/UpgradeCosts.h"
 
 #include "gamedata/player/PlayerPrefEx.h"
+#include "gamedata/player/SaveOnDisk.h"
 #include "gamedata/player/UserData.h"
 #include "gamedata/player/UserTownData.h"
 #include "gamedata/stats/TestTables.h"
-
-#include "engine/TempFolder.h"
-#include "engine/storage/PrefStore.h"
-
-#include <memory>
 
 namespace wg::test {
 
@@ -19,10 +15,9 @@ constexpr std::int32_t kHeroFirst = 100, kHeroIncrease = 40;
 constexpr std::int32_t kGiftGold = 1000, kGiftWood = 100, kGiftJewels = 50;
 constexpr std::int32_t kStorage = 500;
 
-class SaveState {
+class SaveState : public SaveOnDisk {
 public:
     SaveState() {
-        reopen();
         TestTables tables;
         for (std::int32_t row = 0; row < 5; ++row) tables.add(cost(50 + 10 * row, 25));
         tables.add(cost(kHeroFirst, kHeroIncrease)).add(cost(120, 45));
@@ -40,17 +35,6 @@ public:
         tables.add(reward).add(tuning).add(lab).load();
         resetPlayer();
     }
-    ~SaveState() { PlayerPrefEx::setStore(nullptr); }
-
-    // Ends the frame as the game does (its writes land together), then reads the save afresh from the disk.
-    void reopen() {
-        if (_store) _store->commitFrame();
-        PlayerPrefEx::setStore(nullptr);
-        _store.reset();
-        _store = std::make_unique<wg::PrefStore>(_folder.path());
-        PlayerPrefEx::setStore(_store.get());
-    }
-
     static HeroData storedHero(ePrefabs kind) {
         return PlayerPrefEx::getDic<ePrefabs, HeroData>("_myHeroData").at(kind);
     }
@@ -77,9 +61,6 @@ private:
         PlayerPrefEx::setClass("_BowManData", UserData::_BowManData);
         UserTownData::_upgradeData = {};
     }
-
-    TempFolder _folder;
-    std::unique_ptr<wg::PrefStore> _store;
 };
 
 } // namespace wg::test

@@ -3,16 +3,12 @@
 // accessories, a red jewel in its thirteen tiers, boxes with and without extras, and the values of enhancing,
 // identifying and keys. The player owns nothing and has one storage page on each tab.
 #include "gamedata/player/PlayerPrefEx.h"
+#include "gamedata/player/SaveOnDisk.h"
 #include "gamedata/player/UserData.h"
 #include "gamedata/player/UserItemData.h"
 #include "gamedata/player/UserStageData.h"
 #include "gamedata/player/UserTownData.h"
 #include "gamedata/stats/TestTables.h"
-
-#include "engine/TempFolder.h"
-#include "engine/storage/PrefStore.h"
-
-#include <memory>
 
 namespace wg::test {
 
@@ -22,10 +18,9 @@ constexpr std::int32_t kNeedPrice = 30, kCap = 10;
 constexpr float kLateChance = 5;
 constexpr std::int32_t kKeyBasic = 5, kKeyUp = 2, kKeyStone = 200, kKeyCool = 1800;
 
-class ItemSave {
+class ItemSave : public SaveOnDisk {
 public:
     ItemSave() {
-        reopen();
         TestTables t;
         for (std::int32_t number : {kSword, kBow, kMail, kRing, kAmulet}) piece(t, number);
         for (std::int32_t tier = 1; tier <= 13; ++tier) jewel(t, kRuby1 + tier - 1, tier);
@@ -70,16 +65,6 @@ public:
         t.load();
         reset();
     }
-    ~ItemSave() { PlayerPrefEx::setStore(nullptr); }
-
-    void reopen() {
-        if (_store) _store->commitFrame();
-        PlayerPrefEx::setStore(nullptr);
-        _store.reset();
-        _store = std::make_unique<wg::PrefStore>(_folder.path());
-        PlayerPrefEx::setStore(_store.get());
-    }
-
     static Item piece(std::int32_t number, std::int32_t slot, std::int32_t rating = 1) {
         Item it;
         it._iNo = number;
@@ -157,9 +142,6 @@ private:
         UserTownData::_upgradeData = {};
         UserData::_myBldgData = {};
     }
-
-    TempFolder _folder;
-    std::unique_ptr<wg::PrefStore> _store;
 };
 
 } // namespace wg::test

@@ -1,6 +1,6 @@
 #pragma once
 // The whole game started headless from a fresh save, for the tests that drive it frame by frame as a player
-// would: each test gets its own save folder, and the process-wide switches the boot sets are put back after it.
+// would: each game gets its own save folder, and the process-wide switches the boot sets are put back after it.
 #include "app/Game.h"
 #include "app/UIGameAwake.h"
 #include "foundation/GameSceneClass.h"
@@ -19,7 +19,8 @@
 #include <functional>
 #include <memory>
 
-struct GameAppTest : ::testing::Test {
+class HeadlessGame {
+public:
     // A fixed day, so that the day's counters and offers read the same in every run.
     static constexpr std::int64_t kTestClock = 1'767'614'400;
     static constexpr double kFramesPerSecond = 60;
@@ -43,20 +44,14 @@ struct GameAppTest : ::testing::Test {
         options.firstScene = game::kFirstScene;
         app = std::make_unique<wg::App>(std::move(options));
     }
-    // The game started and arrived at the lobby with its match manager, the new player's gift put aside (it
-    // covers the lobby).
-    void startInLobby(std::uint64_t seed) {
-        startApp(seed);
-        EXPECT_TRUE(until([] { return GameSceneClass::_gLobbyUiRoot && GameSceneClass::_gMGGame; }, 30));
-        if (UIRootLobby* lobby = GameSceneClass::_gLobbyUiRoot.get())
-            if (wg::Object* gift = lobby->firstRewardPopupObj.get()) gift->setActive(false);
-        frames(0.5);
-    }
-    ~GameAppTest() override {
+    ~HeadlessGame() {
         app.reset();
         PlayerPrefEx::setStore(nullptr);
         UIGameAwake::bInitGame = false;
     }
+    HeadlessGame() = default;
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
 
     // Frames until the condition holds; false after `seconds` of game time.
     bool until(const std::function<bool()>& done, double seconds) {
@@ -68,5 +63,17 @@ struct GameAppTest : ::testing::Test {
     }
     void frames(double seconds) {
         for (double t = 0; t < seconds; t += wg::App::kStepSeconds) app->frame(wg::App::kStepSeconds);
+    }
+};
+
+struct GameAppTest : ::testing::Test, HeadlessGame {
+    // The game started and arrived at the lobby with its match manager, the new player's gift put aside (it
+    // covers the lobby).
+    void startInLobby(std::uint64_t seed) {
+        startApp(seed);
+        EXPECT_TRUE(until([] { return GameSceneClass::_gLobbyUiRoot && GameSceneClass::_gMGGame; }, 30));
+        if (UIRootLobby* lobby = GameSceneClass::_gLobbyUiRoot.get())
+            if (wg::Object* gift = lobby->firstRewardPopupObj.get()) gift->setActive(false);
+        frames(0.5);
     }
 };

@@ -9,8 +9,7 @@
 #include "gamedata/tables/DBLoader.h"
 #include "gamedata/wallet/Wallet.h"
 
-#include "engine/TempFolder.h"
-#include "engine/storage/PrefStore.h"
+#include "gamedata/player/SaveOnDisk.h"
 
 #include <gtest/gtest.h>
 
@@ -23,23 +22,12 @@ namespace {
 
 using namespace shop;
 
-class ShopGrantTest : public ::testing::Test {
+class ShopGrantTest : public ::testing::Test, protected wg::test::SaveOnDisk {
 protected:
     ShopGrantTest() {
         DBLoader::Init();
         DBLoader::Load("main", std::filesystem::path(WG_TEST_CONTENT_DIR) / "data");
-        reopen();
         resetPlayer();
-    }
-    ~ShopGrantTest() override { PlayerPrefEx::setStore(nullptr); }
-
-    // Ends the frame as the game does, then reads the save afresh from the disk.
-    void reopen() {
-        if (_store) _store->commitFrame();
-        PlayerPrefEx::setStore(nullptr);
-        _store.reset();
-        _store = std::make_unique<wg::PrefStore>(_folder.path());
-        PlayerPrefEx::setStore(_store.get());
     }
 
     static void resetPlayer() {
@@ -57,9 +45,6 @@ protected:
 
     static std::int32_t stored(const char* key) { return PlayerPrefEx::getInt(key); }
     static const ShopDt& row(const char* name) { return *DBLoader::GetShopData(std::string_view{name}); }
-
-    wg::test::TempFolder _folder;
-    std::unique_ptr<wg::PrefStore> _store;
 };
 
 // What one grant changes: a reading of the saved state before and after.

@@ -25,7 +25,6 @@ public:
     // Draws, stores and pays the contents of the box being opened, and fills the result cells with them.
     void SetItemList();
     void OnClickPanel();
-    bool closable() const { return _close; }
 
     wg::RefList<UIItemGetCell> _getItemCell;
     wg::RefList<wg::Object> _slotList, _particleList;

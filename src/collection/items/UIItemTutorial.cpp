@@ -6,7 +6,6 @@
 #include "collection/items/UIItemCell.h"
 #include "collection/items/UIItemInfoPopup.h"
 #include "foundation/GameSceneClass.h"
-#include "foundation/Global.h"
 #include "gamedata/player/UserItemData.h"
 #include "lobby/LobbyShared.h"
 #include "lobby/TutorialOverlay.h"
@@ -50,36 +49,27 @@ wg::Object* cellObject(std::int32_t itemNo) {
 } // namespace
 
 void UIItemTutorial::describe(wg::Describe& d) {
-    d.ref("_mainTrm", _mainTrm);
-    d.ref("_txtDesc", _txtDesc);
-    d.ref("_txtTitle", _txtTitle);
+    describeOverlay(d);
     d.refs("_imgList", _imgList);
     d.refs("_btnList", _btnList);
-    d.ref("_panel", _panel);
     d.ref("_pnGemDrag", _pnGemDrag);
     d.ref("_mainBgImage", _mainBgImage);
-    d.field("openPosY", openPosY);
-    d.field("hidePosY", hidePosY);
     d.action("OnClickBtn", [this] { OnClickBtn(); });
     d.action("OnClickPanel", [this] { OnClickPanel(); });
 }
 
 void UIItemTutorial::awake() { GameSceneClass::_gUIItemTutorial = this; }
 
+// The box is in the save before the first step points at it.
 void UIItemTutorial::start() {
     GiveBox();
-    Controller();
-    tutorial::hold(true);
+    UITutorialOverlay::start();
 }
 
-void UIItemTutorial::onEnable() { object().setAsLastSibling(); }
-
-void UIItemTutorial::onDisable() { tutorial::hold(false); }
-
+// A tutorial taken down with its screen gives the game back too.
 void UIItemTutorial::onDestroy() {
     shiftDetail(-_detailShiftX);
-    _slide.kill();
-    _later.kill();
+    UITutorialOverlay::onDestroy();
     _dragLoop.kill();
     tutorial::hold(false);
 }
@@ -140,15 +130,14 @@ void UIItemTutorial::Controller() {
         Step5();
         break;
     default:
-        object().setActive(false);
-        object().destroy();
+        end();
         return;
     }
     MoveOn();
 }
 
 void UIItemTutorial::setStepText(const char* textId, bool side) {
-    lobby::setText(_txtDesc.get(), Global::getText(textId));
+    showTip(textId);
     tutorial::placeX(_txtDesc.get(), side ? kSideTextX : 0);
     tutorial::placeX(_txtTitle.get(), side ? kSideTitleX : 0);
 }
@@ -205,8 +194,7 @@ void UIItemTutorial::shiftDetail(float dx) {
 }
 
 void UIItemTutorial::MoveOn() {
-    _slide.kill();
-    _slide = tutorial::slideY(_mainTrm.get(), openPosY + _tipRiseY, wg::Ease::InBack, this, {});
+    slideTip(openPosY + _tipRiseY, {});
     _later.kill();
     _later = wg::Tween::call(kTouchDelay, this, [this] {
         _touch = true;
@@ -284,8 +272,7 @@ void UIItemTutorial::act(std::int32_t step) {
 
 void UIItemTutorial::leaveStep() {
     ++_step;
-    _slide.kill();
-    _slide = tutorial::slideY(_mainTrm.get(), hidePosY, wg::Ease::InBack, this, [this] { Controller(); });
+    slideTip(hidePosY, [this] { Controller(); });
 }
 
 void UIItemTutorial::OnClickPanel() {

@@ -4,7 +4,8 @@
 // detail. Like the tower tutorial it has a sliding text panel, pictures and hands that lie over the control to
 // use; while it exists the item board lets only jewel combining through. A player with no pair to combine goes
 // on with the drag panel's own button.
-#include "engine/scene/Component.h"
+#include "lobby/TutorialOverlay.h"
+
 #include "engine/scene/Describe.h"
 #include "engine/scene/Tween.h"
 
@@ -12,11 +13,9 @@
 
 namespace wg {
 class Object;
-class RectTransform;
-class Text;
 } // namespace wg
 
-class UIItemTutorial final : public wg::Component {
+class UIItemTutorial final : public UITutorialOverlay {
 public:
     static constexpr std::int32_t kBoxNo = 11;
     static constexpr std::int32_t kCombinedJewel = 50002;
@@ -33,7 +32,7 @@ public:
     void describe(wg::Describe& d) override;
     // Adds the tutorial box unless it was given before; true when it was added now.
     static bool GiveBox();
-    void Controller();
+    void Controller() override;
     void Step0();
     void Step1();
     void Step2();
@@ -50,21 +49,14 @@ public:
     // The control a hand stands for now; null when the screen has none.
     wg::Object* controlOf(std::int32_t hand) const;
 
-    wg::Ref<wg::RectTransform> _mainTrm;
-    wg::Ref<wg::Text> _txtDesc, _txtTitle;
     wg::RefList<wg::Object> _imgList, _btnList;
-    wg::Ref<wg::Object> _panel, _pnGemDrag, _mainBgImage;
+    wg::Ref<wg::Object> _pnGemDrag, _mainBgImage;
     std::int32_t _step = Welcome;
     std::int32_t _imgStep = 0, _handStep = 0;
-    float openPosY = 11;
-    float hidePosY = -350;
-    bool _touch = false;
 
 protected:
     void awake() override;
     void start() override;
-    void onEnable() override;
-    void onDisable() override;
     void onDestroy() override;
     void lateUpdate() override;
 
@@ -77,5 +69,5 @@ private:
     void shiftDetail(float dx);
     float _detailShiftX = 0;
     float _tipRiseY = 0; // how far over its open place the tip stands
-    wg::Tween _slide, _later, _dragLoop;
+    wg::Tween _dragLoop;
 };

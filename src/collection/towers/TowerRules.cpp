@@ -31,8 +31,7 @@ TowerData* towerRecord(ePrefabs kind) { return UserData::_myTowerData.find(kind)
 void saveTowerRecords() { PlayerPrefEx::setDic(kTowerDataKey, UserData::_myTowerData); }
 
 void refitSlotTower(const TowerData& record) {
-    MGGame* game = GameSceneClass::_gMGGame.get();
-    MGStage* stage = game ? game->_gStageManager.get() : nullptr;
+    MGStage* stage = MGGame::castleSide();
     if (!stage || record._myDeckNum < 1 || record._myDeckNum > static_cast<std::int32_t>(stage->_equipTowerEn.size()))
         return;
     auto* unit =

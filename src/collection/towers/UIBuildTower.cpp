@@ -47,10 +47,6 @@ constexpr std::array<TabInfo, UIBuildTower::kTabs> kTabInfo = {
 constexpr std::array<const char*, 3> kGemRows = {"TowerGem1", "TowerGem2", "TowerGem3"};
 constexpr std::array<float, 3> kGemIconScale = {0.85f, 0.7f, 0.65f};
 
-std::string faceOf(const std::string MGRes::*sprite) {
-    return MGRes::exists() ? MGRes::instance().*sprite : std::string();
-}
-
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 std::int32_t gradeOfName(const std::string& name) {
@@ -292,7 +288,7 @@ void UIBuildTower::SetText() {
     lobby::setText(_txtNeedJewel.get(), Util::GetNumberByKMBT(UserData::_myJewel) + "/" + std::to_string(first));
     paint(_txtNeedJewel.get(), jewelsOk);
     bool blue = gemsOk && woodOk && jewelsOk && !lobby::isShown(cell->_lock.get());
-    lobby::setFace(_btnBuy.get(), faceOf(blue ? &MGRes::_blueBtn : &MGRes::_grayBtn));
+    lobby::setFace(_btnBuy.get(), lobby::kitFace(blue ? &MGRes::_blueBtn : &MGRes::_grayBtn));
     if (wg::Text* name = _txtName.get()) name->setTextId("UI_Tower_Name_" + kind);
     if (wg::Text* desc = _txtDesc.get()) desc->setTextId("UI_Tower_Description_" + kind);
     RowRef<GemDt> gem = DBLoader::GetGemData(cell->_needGemIdx);
@@ -305,14 +301,14 @@ void UIBuildTower::SetText() {
         lobby::setText(price, kDash);
         paint(price, true);
     }
-    lobby::setFace(_btnBuy.get(), faceOf(&MGRes::_grayBtn));
+    lobby::setFace(_btnBuy.get(), lobby::kitFace(&MGRes::_grayBtn));
     if (wg::Text* caption = _txtBtn.get()) caption->setTextId("UI_TowerButton_Complete");
 }
 
 bool UIBuildTower::buyButtonBlue() const {
     wg::Button* buy = _btnBuy.get();
     wg::Image* face = buy ? buy->targetGraphic() : nullptr;
-    return face && face->sprite() == faceOf(&MGRes::_blueBtn);
+    return face && face->sprite() == lobby::kitFace(&MGRes::_blueBtn);
 }
 
 void UIBuildTower::OnClickBuy() {

@@ -1,6 +1,6 @@
 #include "collection/towers/UIShowTowerBtn.h"
 
-#include "collection/LevelBubble.h"
+#include "collection/LobbyCard.h"
 #include "collection/Purchases.h"
 #include "collection/UILevelUp.h"
 #include "collection/UpgradeCosts.h"
@@ -22,20 +22,10 @@
 
 namespace {
 
-constexpr const char* kLevelFormatId = "UI_Coll_Lv";
 constexpr const char* kPreviewAnimation = "Idle";
 constexpr const char* kClick = "fx_click_02";
 
-std::string towerButtonFaceOf(const std::string MGRes::*sprite) {
-    return MGRes::exists() ? MGRes::instance().*sprite : std::string();
-}
-
 UIRootLobby* lobbyRoot() { return GameSceneClass::_gLobbyUiRoot.get(); }
-
-void refreshLobbyColours() {
-    UIRootLobby* root = lobbyRoot();
-    if (root && root->object().activeInHierarchy()) root->RefreshBoardTextColor();
-}
 
 } // namespace
 
@@ -59,8 +49,7 @@ void UIShowTowerBtn::describe(wg::Describe& d) {
 void UIShowTowerBtn::awake() {
     detailPopup();
     lobby::rebind(_btnEnhance.get(), this, [this] { OnClickEnhanceUp(); });
-    if (UserData::_FirstReturn > 0) lobby::setShown(_goStoneLock.get(), false);
-    if (wg::Text* text = _txtStoneLock.get()) text->setTextId(kStoneLockTextId);
+    lobbyCard::setUpStoneLock(_goStoneLock.get(), _txtStoneLock.get());
 }
 
 void UIShowTowerBtn::onEnable() {
@@ -76,21 +65,16 @@ UITowerDetailPopup* UIShowTowerBtn::detailPopup() {
     return detailPopupObj.get();
 }
 
-void UIShowTowerBtn::readKind() { _kind = parseEnum<ePrefabs>(object().name()).value_or(ePrefabs::None); }
+void UIShowTowerBtn::readKind() { _kind = lobbyCard::kindOf(object()); }
 
 TowerData* UIShowTowerBtn::record() const { return towerRecord(_kind); }
 
-void UIShowTowerBtn::bindButton(wg::Object* buttonObject, void (UIShowTowerBtn::*handler)()) {
-    if (!buttonObject) return;
-    lobby::rebind(buttonObject->getComponent<wg::Button>(), this, [this, handler] { (this->*handler)(); });
-}
-
 void UIShowTowerBtn::InitTowerData(ePrefabs /*kind*/) {
-    bindLevelButton(*this, kPriceTextName);
+    bindLevelButton(*this, lobbyCard::kPriceTextName);
     for (auto [button, handler] : {std::pair{equipBtnObj.get(), &UIShowTowerBtn::btnClickEquip},
                                    std::pair{removeBtnObj.get(), &UIShowTowerBtn::btnClickRemove}}) {
         lobby::setShown(button, false);
-        bindButton(button, handler);
+        lobbyCard::bindButton(*this, button, handler);
     }
     readKind();
     std::string kindName(enumName(_kind));
@@ -98,7 +82,7 @@ void UIShowTowerBtn::InitTowerData(ePrefabs /*kind*/) {
     if (const TowerData* tower = record()) showStars(tower->_starGrade);
     updateTowerData();
     startPreview();
-    if (wg::Object* levelButton = levelupOnBtnObj.get()) levelButton->setName(kLevelButtonPrefix + kindName);
+    if (wg::Object* levelButton = levelupOnBtnObj.get()) levelButton->setName(lobbyCard::kLevelButtonPrefix + kindName);
 }
 
 void UIShowTowerBtn::showStars(std::int32_t grade) {
@@ -132,7 +116,7 @@ void UIShowTowerBtn::updateTowerData() {
     lobby::setShown(equipBtnObj.get(), !inDeck);
     lobby::setText(enhanceLvText.get(), "+" + std::to_string(tower->_enhanceLv));
     lobby::setText(attackPowerText.get(), Util::GetNumberByKMBT(_myTowerDt->getAttackDamage()));
-    lobby::setText(levelText.get(), lobby::textWith(kLevelFormatId, myLv));
+    lobby::setText(levelText.get(), lobby::textWith(lobbyCard::kLevelFormatId, myLv));
     refreshPrices(*tower);
 }
 
@@ -140,18 +124,9 @@ void UIShowTowerBtn::updateTowerData() {
 void UIShowTowerBtn::refreshPrices(TowerData& tower) {
     levelupCost = levelUpCost(kTowerCostRow, tower._myLv);
     tower._upgradeCost = levelupCost;
-    bool affordable = UserData::_myRealGold > 0 && affords(UserData::_myRealGold, levelupCost);
-    if (wg::Object* levelButton = levelupOnBtnObj.get())
-        lobby::setFace(levelButton->getComponent<wg::Button>(),
-                       towerButtonFaceOf(affordable ? &MGRes::_greenBtn : &MGRes::_grayBtn));
-    lobby::paintPrice(levelupOnCostText.get(), affordable);
+    lobbyCard::paintLevelPrice(levelupOnBtnObj.get(), levelupOnCostText.get(), levelupCost);
     lobby::setText(levelupOnCostText.get(), Util::GetNumberByKMBT(levelupCost));
-
-    double stones = towerEnhanceCost(_kind);
-    bool enhanceable = affords(UserData::_myRealEnhanceStone, stones);
-    lobby::setText(_txtNeedStone.get(), Util::GetNumberByKMBT(stones));
-    lobby::paintPrice(_txtNeedStone.get(), enhanceable);
-    lobby::setFace(_btnEnhance.get(), enhanceable ? towerButtonFaceOf(&MGRes::_enhanceBtn) : _sprGrayBtn);
+    lobbyCard::showEnhancePrice(_txtNeedStone.get(), _btnEnhance.get(), towerEnhanceCost(_kind), _sprGrayBtn);
 }
 
 void UIShowTowerBtn::btnLevlup() {
@@ -178,26 +153,15 @@ void UIShowTowerBtn::afterLevels() {
         popup->refreshTowerPopupData(nullptr);
     }
     if (const TowerData* tower = record()) levelupCost = tower->_upgradeCost;
-    refreshLobbyColours();
+    lobby::refreshBoardColours();
     updateTowerData();
 }
 
 void UIShowTowerBtn::ShowLevelUpBtn() { openLevelBubble(*this, levelupOnBtnObj.get(), _kind); }
 
-void UIShowTowerBtn::OnCallbackLv10() { buyFromBubble(false); }
+void UIShowTowerBtn::OnCallbackLv10() { buyFromBubble(*this, false); }
 
-void UIShowTowerBtn::OnCallbackLv100() { buyFromBubble(true); }
-
-// The bubble has judged the gold against the price it shows; that price is what is paid.
-void UIShowTowerBtn::buyFromBubble(bool hundred) {
-    UILevelUp* bubble = GameSceneClass::_gLevelUpBtn.get();
-    if (!bubble) return;
-    std::int32_t levels = hundred ? bubble->_upCnt100 : bubble->_upCnt10;
-    std::int32_t price = hundred ? bubble->_priceLv100 : bubble->_priceLv10;
-    if (!payGold(price)) return;
-    LevelUp(levels);
-    if (hundred || levels != kBulkTen) bubble->OnClose();
-}
+void UIShowTowerBtn::OnCallbackLv100() { buyFromBubble(*this, true); }
 
 void UIShowTowerBtn::btnClickEquip() {
     UICursorData::_pickTowerName = _kind;
@@ -222,6 +186,6 @@ void UIShowTowerBtn::OnClickEnhanceUp() {
     UICursorData::_pickTowerName = _kind;
     updateTowerData();
     if (UITowerDetailPopup* popup = detailPopup()) popup->refreshTowerPopupData(nullptr);
-    refreshLobbyColours();
+    lobby::refreshBoardColours();
     lobby::playSound("vm_sfx_main_levelup");
 }

@@ -22,17 +22,13 @@ class UITowerDetailPopup;
 class UIShowTowerBtn final : public wg::Component {
 public:
     static constexpr const char* kTemplateName = "NewTowerUx"; // a card still so named is not set up yet
-    static constexpr const char* kLevelButtonPrefix = "BTN_";
     static constexpr const char* kPreviewPath = "Frame/IMG_Icon/Tower";
-    static constexpr const char* kPriceTextName = "Price"; // the price of the level-up button
     static constexpr const char* kNameTextPrefix = "UI_Tower_Name_";
-    static constexpr const char* kStoneLockTextId = "UI_Stone_Lock_0";
 
     void describe(wg::Describe& d) override;
 
     void InitTowerData(ePrefabs kind);
     void updateTowerData();
-    ePrefabs towerKind() const { return _kind; }
 
     void btnLevlup();
     void btnClickEquip();
@@ -65,13 +61,11 @@ protected:
 private:
     TowerData* record() const;
     void readKind();
-    void bindButton(wg::Object* buttonObject, void (UIShowTowerBtn::*handler)());
     void startPreview();
     void showStars(std::int32_t grade);
     void refreshPrices(TowerData& tower);
     // What every bought level changes: the detail popup, the tower on its slot, the price, the save.
     void afterLevels();
-    void buyFromBubble(bool hundred);
     UITowerDetailPopup* detailPopup();
 
     ePrefabs _kind = ePrefabs::None;

@@ -24,10 +24,6 @@ constexpr const char* kMeleeType = "Melee";
 constexpr const char* kMax = "MAX";
 constexpr float kAttackSpeedTrim = 0.05f; // the attack's last frames overlap the pause after it
 
-std::string detailFaceOf(const std::string MGRes::*sprite) {
-    return MGRes::exists() ? MGRes::instance().*sprite : std::string();
-}
-
 std::string textOf(const std::string& id) { return Global::getText(id); }
 
 std::string textFilled(const char* pattern, const std::string& kind) { return textOf(wg::formatText(pattern, {kind})); }
@@ -168,9 +164,9 @@ void UITowerDetailPopup::priceTrack(const Track& t) {
     double price = record ? reinforceCost(record->_starGrade, t.level) : 0;
     lobby::setText(t.priceText, wg::formatNumber(price));
     bool affordable = UserData::_myRealEnhanceStone >= price;
-    lobby::setFace(t.button, detailFaceOf(affordable ? &MGRes::_enhanceBtn : &MGRes::_grayBtn));
+    lobby::setFace(t.button, lobby::kitFace(affordable ? &MGRes::_enhanceBtn : &MGRes::_grayBtn));
     if (t.level > kReinforceMaxLv - 1) {
-        lobby::setFace(t.button, detailFaceOf(&MGRes::_grayBtn));
+        lobby::setFace(t.button, lobby::kitFace(&MGRes::_grayBtn));
         lobby::setText(t.priceText, kMax);
         lobby::setShown(t.stoneIcon, false);
     } else {
@@ -186,7 +182,7 @@ void UITowerDetailPopup::reinforceing2BtnClick() { buy(2); }
 void UITowerDetailPopup::buy(int which) {
     wg::Button* button = track(which).button;
     wg::Image* face = button ? button->targetGraphic() : nullptr;
-    if (face && face->sprite() == detailFaceOf(&MGRes::_grayBtn)) return;
+    if (face && face->sprite() == lobby::kitFace(&MGRes::_grayBtn)) return;
     if (!buyReinforce(UICursorData::_pickTowerName, which)) return;
     reinforceTower();
 }

@@ -3,7 +3,6 @@
 #include "collection/towers/UIBuildTower.h"
 #include "collection/towers/UIShowTowerBtn.h"
 #include "foundation/GameSceneClass.h"
-#include "foundation/Global.h"
 #include "gamedata/player/UserData.h"
 #include "lobby/LobbyShared.h"
 #include "lobby/TutorialOverlay.h"
@@ -41,30 +40,11 @@ UIShowTowerBtn* firstCard() {
 } // namespace
 
 void UITowerTutorial::describe(wg::Describe& d) {
-    d.ref("_mainTrm", _mainTrm);
-    d.ref("_txtDesc", _txtDesc);
-    d.ref("_txtTitle", _txtTitle);
+    describeOverlay(d);
     d.refs("_thumList", _thumList);
     d.refs("_handleList", _handleList);
-    d.field("openPosY", openPosY);
-    d.field("hidePosY", hidePosY);
-    d.ref("_panel", _panel);
     d.action("OnClickHandle", [this] { OnClickHandle(); });
     d.action("OnClickClose", [this] { OnClickClose(); });
-}
-
-void UITowerTutorial::start() {
-    Controller();
-    tutorial::hold(true);
-}
-
-void UITowerTutorial::onEnable() { object().setAsLastSibling(); }
-
-void UITowerTutorial::onDisable() { tutorial::hold(false); }
-
-void UITowerTutorial::onDestroy() {
-    _slide.kill();
-    _later.kill();
 }
 
 // The hands follow their controls, which slide and are laid out again while the tutorial waits.
@@ -122,7 +102,7 @@ void UITowerTutorial::Controller() {
 
 void UITowerTutorial::beginStep(std::int32_t step, const char* textId, bool handNow) {
     tutorial::showOnly(_thumList, step - 1);
-    lobby::setText(_txtDesc.get(), Global::getText(textId));
+    showTip(textId);
     MoveOn(true);
     if (handNow) showHand(step);
 }
@@ -156,7 +136,7 @@ void UITowerTutorial::Step5() {
 
 void UITowerTutorial::Step6() {
     tutorial::showOnly(_thumList, kSteps - 1);
-    lobby::setText(_txtDesc.get(), Global::getText("UI_Tower_Tutorial_6"));
+    showTip("UI_Tower_Tutorial_6");
     tutorial::placeX(_txtTitle.get(), 0);
     tutorial::placeX(_txtDesc.get(), 0);
     lobby::setShown(_panel.get(), true);
@@ -166,8 +146,7 @@ void UITowerTutorial::Step6() {
 bool UITowerTutorial::hasCard() const { return firstCard() != nullptr; }
 
 void UITowerTutorial::MoveOn(bool active) {
-    _slide.kill();
-    _slide = tutorial::slideY(_mainTrm.get(), active ? openPosY : hidePosY, wg::Ease::InBack, this, {});
+    slideTip(active ? openPosY : hidePosY, {});
     _later.kill();
     _later = wg::Tween::call(kCallbackDelay, this, [this, active] {
         if (!active) {
@@ -184,8 +163,7 @@ void UITowerTutorial::MoveOn(bool active) {
 // The build and the closing word stay up a while, then the panel makes room for the popup or the castle.
 void UITowerTutorial::slideDownLater(float delay, bool showBuildHand) {
     _later = wg::Tween::call(delay, this, [this, showBuildHand] {
-        _slide.kill();
-        _slide = tutorial::slideY(_mainTrm.get(), hidePosY, wg::Ease::InBack, this, [this, showBuildHand] {
+        slideTip(hidePosY, [this, showBuildHand] {
             if (showBuildHand) {
                 object().setAsLastSibling();
                 showHand(kBuildStep);
@@ -234,6 +212,5 @@ void UITowerTutorial::act(std::int32_t step) {
 // The closing button shows with the last word and may end the tutorial before the panel has gone.
 void UITowerTutorial::OnClickClose() {
     lobby::playSound("fx_click_02");
-    object().setActive(false);
-    object().destroy();
+    end();
 }

@@ -3,19 +3,17 @@
 // tower tab, the build popup, the build, the new card, the castle's first slot) and a closing word. A sliding
 // panel tells each step, a picture shows it, and a hand lies over the control to use; a tap on the hand does
 // what the control does. The build step saves that the tutorial was seen, so it is not started again.
-#include "engine/scene/Component.h"
+#include "lobby/TutorialOverlay.h"
+
 #include "engine/scene/Describe.h"
-#include "engine/scene/Tween.h"
 
 #include <cstdint>
 
 namespace wg {
 class Object;
-class RectTransform;
-class Text;
 } // namespace wg
 
-class UITowerTutorial final : public wg::Component {
+class UITowerTutorial final : public UITutorialOverlay {
 public:
     static constexpr std::int32_t kSteps = 6;
     static constexpr std::int32_t kBuildStep = 3;
@@ -23,7 +21,7 @@ public:
     static constexpr float kBuildHideDelay = 3.0f, kLastHideDelay = 6.0f;
 
     void describe(wg::Describe& d) override;
-    void Controller();
+    void Controller() override;
     void Step1();
     void Step2();
     void Step3();
@@ -37,20 +35,10 @@ public:
     // The control the hand of a step stands for; null when the screen has none now.
     wg::Object* controlOf(std::int32_t step) const;
 
-    wg::Ref<wg::RectTransform> _mainTrm;
-    wg::Ref<wg::Text> _txtDesc, _txtTitle;
     wg::RefList<wg::Object> _thumList, _handleList;
-    float openPosY = 11;
-    float hidePosY = -350;
     std::int32_t _step = 0;
-    bool _touch = false;
-    wg::Ref<wg::Object> _panel;
 
 protected:
-    void start() override;
-    void onEnable() override;
-    void onDisable() override;
-    void onDestroy() override;
     void lateUpdate() override;
 
 private:
@@ -59,5 +47,4 @@ private:
     void act(std::int32_t step);
     void slideDownLater(float delay, bool showBuildHand);
     bool hasCard() const;
-    wg::Tween _slide, _later;
 };

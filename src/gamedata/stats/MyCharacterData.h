@@ -72,7 +72,6 @@ public:
     sDeltaStat _myDeltaStat;
 
     // Read by the battle and collection code as they stand.
-    const sReinforceStat& reinforceStat() const { return _myReinforceStat; }
     const sItemStat& itemStat() const { return _myItemStat; }
     ePrefabs kind() const { return _myKind; }
 

@@ -126,6 +126,5 @@ void UIStageDetail::OnClickStart() {
     }
     if (UIMap* map = GameSceneClass::_gUIMap.get()) map->object().setActive(false);
     object().setActive(false);
-    MGGame* game = GameSceneClass::_gMGGame.get();
-    if (MGStage* stage = game ? game->_gStageManager.get() : nullptr) stage->runMatchStart(MGStage::eMatchStart::Stage);
+    if (MGStage* stage = MGGame::castleSide()) stage->runMatchStart(MGStage::eMatchStart::Stage);
 }

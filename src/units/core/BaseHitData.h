@@ -98,3 +98,12 @@ public:
 
 // Makes a record of one kind; the type is set by the caller, as each maker pairs type and record.
 template <class T = BaseHitData> std::shared_ptr<T> makeHitData() { return std::make_shared<T>(); }
+
+// A slowing record: `rate` of the move speed added for `seconds`, a negative rate slowing.
+inline std::shared_ptr<SlowHitData> makeSlowHit(float seconds, float rate) {
+    auto slow = makeHitData<SlowHitData>();
+    slow->_hitType = eHitType::Slow;
+    slow->_slowTime = seconds;
+    slow->_slowVelRate = rate;
+    return slow;
+}

@@ -44,8 +44,7 @@ bool castleHasAttackers() {
 } // namespace
 
 CONEntity* CONCharacter::playerCastle() {
-    MGGame* game = GameSceneClass::_gMGGame.get();
-    MGStage* stage = game ? game->_gStageManager.get() : nullptr;
+    MGStage* stage = MGGame::castleSide();
     return stage ? stage->getBaseEntity(eTeam::Team1) : nullptr;
 }
 

@@ -26,11 +26,6 @@ constexpr float kLandingNearest = 2, kLandingFarthest = 4; // in front of the en
 constexpr float kFloatLeast = 0.8f, kFloatMost = 1.6f;
 constexpr int kCurveSpreadX = 3, kCurveHeight = 3;
 
-MGStage* stage() {
-    MGGame* game = GameSceneClass::_gMGGame.get();
-    return game ? game->_gStageManager.get() : nullptr;
-}
-
 float cameraX() {
     wg::Camera* camera = wg::Camera::main();
     return camera ? camera->center().x : 0;
@@ -141,7 +136,7 @@ wg::Routine CONWp::None() {
 // A hop back into the field, landing a little in front of the enemy's base. The speed across is the landing x
 // less twice its own x; the rise makes it come down at the landing x whatever that speed is.
 wg::Routine CONWp::RunIntoScreen() {
-    MGStage* s = stage();
+    MGStage* s = MGGame::castleSide();
     CONEntity* base = s ? s->getBaseEntity(eTeam::Team2) : nullptr;
     float b = base ? base->position().x : _maxX;
     float x = position().x;
@@ -197,7 +192,7 @@ wg::Routine CONWp::StayInSky() {
 }
 
 bool CONWp::autoMana() {
-    MGStage* s = stage();
+    MGStage* s = MGGame::castleSide();
     return (s && s->_itemAutoMana) || UserData::_autoManaCnt > 0 || UserData::_autoManaInfinite == 1;
 }
 

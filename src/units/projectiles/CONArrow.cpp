@@ -18,8 +18,7 @@ namespace {
 constexpr float kFar = 11, kNear = 5, kHigh = 5;
 
 float playerCastleX() {
-    MGGame* game = GameSceneClass::_gMGGame.get();
-    MGStage* stage = game ? game->_gStageManager.get() : nullptr;
+    MGStage* stage = MGGame::castleSide();
     CONEntity* castle = stage ? stage->getBaseEntity(eTeam::Team1) : nullptr;
     return castle ? castle->position().x : 0;
 }

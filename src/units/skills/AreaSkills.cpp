@@ -25,10 +25,7 @@ HitDataRef CONSkillBlackmask::makeSkillHit() {
 }
 
 HitDataRef CONSkillWaves::makeSkillHit() {
-    _shData = makeHitData<SlowHitData>();
-    _shData->_hitType = eHitType::Slow;
-    _shData->_slowTime = kSlowTime;
-    _shData->_slowVelRate = kSlowRate;
+    _shData = makeSlowHit(kSlowTime, kSlowRate);
     _shData->_hitMaxCount = _hitMaxCount;
     _shData->_hitColor = eHitColor::Purple;
     return _shData;
@@ -49,10 +46,7 @@ void CONSkillIonmask::describe(wg::Describe& d) {
 }
 
 HitDataRef CONSkillIonmask::makeSkillHit() {
-    _shData = makeHitData<SlowHitData>();
-    _shData->_hitType = eHitType::Slow;
-    _shData->_slowTime = _slowTime;
-    _shData->_slowVelRate = _slowRate * kPercent;
+    _shData = makeSlowHit(_slowTime, _slowRate * kPercent);
     _shData->_hitMaxCount = _hitMaxCount;
     return _shData;
 }
@@ -92,10 +86,7 @@ void CONSkillRangus::describe(wg::Describe& d) {
 }
 
 HitDataRef CONSkillRangus::makeSkillHit() {
-    _shData = makeHitData<SlowHitData>();
-    _shData->_hitType = eHitType::Slow;
-    _shData->_slowTime = _slowTime;
-    _shData->_slowVelRate = _slowRate * kPercent;
+    _shData = makeSlowHit(_slowTime, _slowRate * kPercent);
     _kbData = makeHitData<KnockBackData>();
     _kbData->_hitType = eHitType::KnockBack;
     _kbData->_knockBackDist = _kbDist;

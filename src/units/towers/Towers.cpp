@@ -3,11 +3,8 @@
 #include "engine/scene/ComponentTypes.h"
 
 void CONBlueFrost::makeRecords() {
-    _shData = makeHitData<SlowHitData>();
-    _shData->_hitType = eHitType::Slow;
+    _shData = makeSlowHit(kSlowTime, kSlowRate);
     _shData->_hitColor = eHitColor::Blue;
-    _shData->_slowTime = kSlowTime;
-    _shData->_slowVelRate = kSlowRate;
 }
 
 void CONGreenWind::makeRecords() {
@@ -31,11 +28,8 @@ void CONPurpleGuard::makeRecords() {
 }
 
 void CONPurplePoison::makeRecords() {
-    _shData = makeHitData<SlowHitData>();
-    _shData->_hitType = eHitType::Slow;
+    _shData = makeSlowHit(kSlowTime, kSlowRate);
     _shData->_hitColor = eHitColor::Purple;
-    _shData->_slowTime = kSlowTime;
-    _shData->_slowVelRate = kSlowRate;
     _dhData = makeHitData<DotHitData>();
     _dhData->_hitType = eHitType::Dot;
     _dhData->_hitColor = eHitColor::Purple;
@@ -44,11 +38,8 @@ void CONPurplePoison::makeRecords() {
 }
 
 void CONBlueBalista::makeRecords() {
-    _shData = makeHitData<SlowHitData>();
-    _shData->_hitType = eHitType::Slow;
+    _shData = makeSlowHit(kFirstSlowTime, kSlowRate);
     _shData->_hitColor = eHitColor::Blue;
-    _shData->_slowTime = kFirstSlowTime;
-    _shData->_slowVelRate = kSlowRate;
 }
 
 void CONBlueBalista::beforeThrow() { _shData->_slowTime = kSlowTimeByGrade[grade() - 1]; }

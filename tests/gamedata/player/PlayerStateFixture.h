@@ -2,6 +2,7 @@
 // A save folder and a small balance data set for tests of the player state: the town rows that the start-up
 // and its migrations need, the cost curves, the reward and tuning rows, and a few shop, skin and talent rows.
 #include "gamedata/player/PlayerPrefEx.h"
+#include "gamedata/player/SaveOnDisk.h"
 #include "gamedata/stats/TestTables.h"
 
 #include "engine/TempFolder.h"
@@ -39,7 +40,7 @@ struct TestBuildings {
     static constexpr std::int32_t forge02 = 7, workerhut01 = 8, lab01 = 9;
 };
 
-class PlayerStateTest : public ::testing::Test {
+class PlayerStateTest : public ::testing::Test, protected wg::test::SaveOnDisk {
 protected:
     static constexpr std::int32_t kReturnAdsCnt = 3;
     static constexpr std::int32_t kStorageAdsCnt = 4;
@@ -48,7 +49,6 @@ protected:
     static constexpr std::int32_t kTowerCostFirst = 200;
 
     PlayerStateTest() {
-        reopen();
         loadTables();
         Global::_sprDic = {{"Paladin", nullptr}, {"Monk", nullptr}, {"SomethingElse", nullptr}};
         Global::_SSdDic = {{"RedCannon1", nullptr}, {"PurpleGuard3", nullptr}};
@@ -57,15 +57,6 @@ protected:
         PlayerPrefEx::setStore(nullptr);
         Global::_sprDic.clear();
         Global::_SSdDic.clear();
-    }
-
-    // Commits what the test wrote, as the frame's end would, and opens the save again from the disk.
-    void reopen() {
-        if (store) store->commitFrame();
-        PlayerPrefEx::setStore(nullptr);
-        store.reset();
-        store = std::make_unique<PrefStore>(folder.path());
-        PlayerPrefEx::setStore(store.get());
     }
 
     void loadTables() {
@@ -105,9 +96,6 @@ protected:
         tables.add(TalentsExpDt{{}, 49, 1000});
         tables.load();
     }
-
-    TempFolder folder;
-    std::unique_ptr<PrefStore> store;
 };
 
 } // namespace wg::test

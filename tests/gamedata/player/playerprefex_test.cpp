@@ -14,8 +14,8 @@
 #include "gamedata/player/records/WaveData.h"
 
 #include "QuietLog.h"
-#include "engine/TempFolder.h"
 #include "engine/storage/PrefStore.h"
+#include "gamedata/player/SaveOnDisk.h"
 
 #include <gtest/gtest.h>
 
@@ -29,19 +29,8 @@ using wg::PrefStore;
 using wg::test::TempFolder;
 
 // A save folder whose store the helper uses; reopen() closes it and opens it again from the disk.
-class PrefsOnDisk : public ::testing::Test {
+class PrefsOnDisk : public ::testing::Test, protected wg::test::SaveOnDisk {
 protected:
-    PrefsOnDisk() { reopen(); }
-    ~PrefsOnDisk() override { PlayerPrefEx::setStore(nullptr); }
-
-    void reopen() {
-        if (store) store->commitFrame();
-        PlayerPrefEx::setStore(nullptr);
-        store.reset();
-        store = std::make_unique<PrefStore>(folder.path());
-        PlayerPrefEx::setStore(store.get());
-    }
-
     std::vector<std::filesystem::path> copiesAside() const {
         std::vector<std::filesystem::path> found;
         for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
@@ -50,9 +39,6 @@ protected:
         }
         return found;
     }
-
-    TempFolder folder;
-    std::unique_ptr<PrefStore> store;
 };
 
 Item sampleItem(std::int32_t number) {
