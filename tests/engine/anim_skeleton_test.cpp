@@ -186,6 +186,35 @@ TEST_F(SkeletonTest, CrossfadeTurnsTheShortWayAndEnds) {
     EXPECT_NEAR(s.pose()->bone(arm).rotation, 240, 1e-4f);
 }
 
+// A figure read only now and then stands exactly where one read every frame stands, through a crossfade, a change
+// of skin and a stretch where its animation holds still.
+TEST_F(SkeletonTest, APoseReadLateIsThePoseOfNow) {
+    SkeletonAnimation& watched = figure("swing");
+    SkeletonAnimation& unseen = figure("swing");
+    watched.mix = unseen.mix = 0.3f;
+    const int hand = 2, arm = 1;
+    auto step = [&](auto&& change) {
+        change(watched);
+        change(unseen);
+        (void)watched.pose()->boneWorld(hand);
+    };
+    step([](SkeletonAnimation& s) { s.advance(0.4f); });
+    step([](SkeletonAnimation& s) { s.play("rest", true); });
+    step([](SkeletonAnimation& s) { s.advance(0.1f); });
+    step([](SkeletonAnimation& s) { s.setSkin("gold"); });
+    step([](SkeletonAnimation& s) { s.setTimeScale(0); });
+    step([](SkeletonAnimation& s) { s.advance(0.1f); });
+    for (SkeletonAnimation* s : {&watched, &unseen}) s->setTimeScale(1);
+    for (int frame = 0; frame < 3; ++frame) step([](SkeletonAnimation& s) { s.advance(0.1f); });
+    const SkeletonPose& a = *watched.pose();
+    const SkeletonPose& b = *unseen.pose();
+    EXPECT_EQ(origin(a.boneWorld(hand)), origin(b.boneWorld(hand)));
+    EXPECT_EQ(a.bone(arm).rotation, b.bone(arm).rotation);
+    EXPECT_EQ(b.attachment(arm), "fx/arm-gold");
+    unseen.setSkin("");
+    EXPECT_EQ(b.attachment(arm), "fx/arm") << "a new skin shows although the animation stood still";
+}
+
 TEST_F(SkeletonTest, DrawsEachSlotAtItsBoneThroughTheCamera) {
     test::TempFolder folder;
     auto atlases = folder / "atlases";

@@ -63,6 +63,7 @@ TEST(CallMergeTest, BatchesJoinOnlyPastDrawsTheyDoNotTouch) {
         {"three kinds",
          {{kTexA, 0}, {kTexB, 20}, {nullptr, 40}, {kTexA, 60}, {kTexB, 80}, {nullptr, 100}},
          Calls{{0, 3}, {1, 4}, {2, 5}}},
+        {"off the canvas: left out, and blocks nothing", {{kTexA, 0}, {kTexB, -12}, {kTexA, -5}}, Calls{{0, 2}}},
     };
     for (const Case& c : cases) {
         DrawList list;

@@ -251,6 +251,27 @@ TEST_F(BakeRun, BakesOnlyWhatChanged) {
     EXPECT_FALSE(std::filesystem::exists(out / "sound/blip.wav")) << "a removed clip's file goes too";
 }
 
+TEST_F(BakeRun, SpritesBakedTogetherShareAPageAndKeepTheirNames) {
+    put("art/bake.json", R"({"scale": 1, "together": {"field": ["units", "world/fx"]}})");
+    put("art/units/blob.svg", kDot);
+    put("art/world/fx/spark.svg", kDot);
+    put("art/world/fxtra/dust.svg", kDot); // a longer folder name is not under the prefix
+    put("art/world/bg/hill.svg", kDot);
+    bake();
+    nlohmann::json field = readJson("atlases/field.json");
+    EXPECT_EQ(field["pages"], nlohmann::json::array({"field-0.png"}));
+    EXPECT_TRUE(field["sprites"].contains("units/blob"));
+    EXPECT_TRUE(field["sprites"].contains("world/fx/spark"));
+    nlohmann::json world = readJson("atlases/world.json");
+    EXPECT_EQ(world["sprites"].size(), 2u);
+    EXPECT_TRUE(world["sprites"].contains("world/fxtra/dust"));
+    EXPECT_EQ(readJson("atlases/index.json")["atlases"], nlohmann::json::array({"field", "world"}))
+        << "an atlas left without sprites is not listed";
+
+    put("art/bake.json", R"({"scale": 1, "together": {"world": ["units"]}})");
+    EXPECT_GE(bake().problems, 1) << "a shared atlas may not take a folder's name";
+}
+
 TEST_F(BakeRun, ABrokenDrawingStopsItsAtlasUntilFixed) {
     put("art/bake.json", R"({"scale": 1})");
     put("art/ui/dot.svg", kDot);

@@ -20,6 +20,9 @@ struct Settings {
     float scale = 1.5f;
     int pageSize = 2048;
     int padding = 2;
+    // Sprites drawn among each other in one layer share pages, so that they go to the device in one call: the
+    // name of such an atlas and the name prefixes ("units", "world/fx") of the sprites baked on it.
+    std::vector<std::pair<std::string, std::vector<std::string>>> together;
     std::string text; // hashed, so that a new setting rebakes every atlas
 };
 
@@ -50,11 +53,15 @@ std::optional<Settings> readSettings(const std::string& path, Problems& problems
     try {
         json j = json::parse(*text, nullptr, true, true);
         for (const auto& item : j.items())
-            if (item.key() != "scale" && item.key() != "pageSize" && item.key() != "padding")
+            if (item.key() != "scale" && item.key() != "pageSize" && item.key() != "padding" &&
+                item.key() != "together")
                 throw std::runtime_error("unknown field '" + item.key() + "'");
         s.scale = j.value("scale", s.scale);
         s.pageSize = j.value("pageSize", s.pageSize);
         s.padding = j.value("padding", s.padding);
+        const json together = j.value("together", json::object());
+        for (const auto& [name, prefixes] : together.items())
+            s.together.emplace_back(name, prefixes.get<std::vector<std::string>>());
     } catch (const std::exception& e) {
         problems.add(path, e.what());
         return std::nullopt;
@@ -86,6 +93,34 @@ std::vector<Atlas> findAtlases(const fs::path& artDir, Problems& problems) {
     }
     std::sort(atlases.begin(), atlases.end(), [](const Atlas& a, const Atlas& b) { return a.name < b.name; });
     return atlases;
+}
+
+bool underPrefix(const std::string& name, const std::string& prefix) {
+    return name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 && name[prefix.size()] == '/';
+}
+
+// Moves the sprites named by each shared atlas out of their folders' atlases into it; sprite names stay.
+void gatherTogether(std::vector<Atlas>& atlases, const Settings& settings, Problems& problems, const fs::path& artDir) {
+    for (const auto& [name, prefixes] : settings.together) {
+        if (std::any_of(atlases.begin(), atlases.end(), [&](const Atlas& a) { return a.name == name; })) {
+            problems.add((artDir / "bake.json").string(), "'" + name + "' is already an atlas folder");
+            continue;
+        }
+        Atlas shared{name, {}};
+        for (Atlas& atlas : atlases) {
+            auto moved = std::stable_partition(atlas.sources.begin(), atlas.sources.end(), [&](const Source& s) {
+                return std::none_of(prefixes.begin(), prefixes.end(),
+                                    [&](const std::string& p) { return underPrefix(s.name, p); });
+            });
+            shared.sources.insert(shared.sources.end(), moved, atlas.sources.end());
+            atlas.sources.erase(moved, atlas.sources.end());
+        }
+        std::sort(shared.sources.begin(), shared.sources.end(),
+                  [](const Source& a, const Source& b) { return a.name < b.name; });
+        if (!shared.sources.empty()) atlases.push_back(std::move(shared));
+    }
+    std::erase_if(atlases, [](const Atlas& a) { return a.sources.empty(); });
+    std::sort(atlases.begin(), atlases.end(), [](const Atlas& a, const Atlas& b) { return a.name < b.name; });
 }
 
 std::string atlasKey(const BakeContext& ctx, const Settings& settings, Atlas& atlas) {
@@ -223,6 +258,7 @@ void bakeAtlases(BakeContext& ctx) {
     if (!settings) return;
     fs::create_directories(fs::path(ctx.outDir) / "atlases");
     std::vector<Atlas> atlases = findAtlases(artDir, ctx.problems);
+    gatherTogether(atlases, *settings, ctx.problems, artDir);
     json index = {{"atlases", json::array()}, {"scale", settings->scale}};
     for (Atlas& atlas : atlases) {
         bakeAtlas(ctx, *settings, atlas);

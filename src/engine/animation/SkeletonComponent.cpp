@@ -171,16 +171,11 @@ void SkeletonComponent::advance(float seconds) {
 
 void SkeletonComponent::updatePose() {
     if (!_pose) return;
-    _pose->reset();
-    if (_current) {
-        float alpha = 1;
-        if (_previous) {
-            _pose->apply(*_previous, _previousTime);
-            alpha = std::clamp(_mixTime / _mixLength, 0.0f, 1.0f);
-        }
-        _pose->apply(*_current, _time, alpha);
+    if (!_previous) {
+        _pose->request({_current, _time});
+        return;
     }
-    _pose->updateWorld();
+    _pose->request({_current, _time, _previous, _previousTime, std::clamp(_mixTime / _mixLength, 0.0f, 1.0f)});
 }
 
 Affine SkeletonComponent::figureScale(float unitsPerPixel) const {

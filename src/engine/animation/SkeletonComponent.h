@@ -53,7 +53,7 @@ public:
     Event<const std::string&> onEvent;    // an animation's named event
     Event<const std::string&> onComplete; // the animation's name, at the end of a single play or of each loop
 
-    // The animation pass: moves on by `seconds` of game time (times its own scale) and poses the bones.
+    // The animation pass: moves on by `seconds` of game time (times its own scale) and asks for the new pose.
     void advance(float seconds);
     const SkeletonPose* pose() const { return _pose.get(); }
     // A bone's transform in skeleton space; fails on an unknown bone.

@@ -70,9 +70,27 @@ void SkeletonPose::setSkins(std::span<const SkinData* const> skins) {
     if (fallback) put(*fallback);
     for (const SkinData* skin : skins)
         if (skin && skin != fallback) put(*skin);
+    _fresh = false;
+}
+
+void SkeletonPose::request(const Request& request) {
+    _request = request;
+    _pending = !(_fresh && request == _posedFrom);
+}
+
+void SkeletonPose::settle() {
+    reset();
+    if (_request.current) {
+        if (_request.previous) apply(*_request.previous, _request.previousTime);
+        apply(*_request.current, _request.time, _request.alpha);
+    }
+    updateWorld();
+    _posedFrom = _request;
+    _fresh = true;
 }
 
 void SkeletonPose::reset() {
+    _pending = _fresh = false; // posed by hand from here
     auto& bones = _data->bones();
     for (size_t i = 0; i < bones.size(); ++i) _bones[i] = {bones[i].position, bones[i].rotation, bones[i].scale};
     _attachments = _skinAttachments;

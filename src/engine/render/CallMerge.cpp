@@ -15,9 +15,10 @@ bool sameState(const DrawList::Batch& a, const DrawList::Batch& b) {
     return a.texture == b.texture && a.clipped == b.clipped && (!a.clipped || a.clip == b.clip);
 }
 
-CallMerge::Call boxOf(const DrawList& list, const DrawList::Batch& batch, float margin) {
+// The pixels a batch can change: its vertices' box within its clip and the canvas, widened by the margin; false
+// when that is empty (the batch lies wholly off the canvas or outside its clip, and draws nothing).
+bool boxOf(const DrawList& list, const DrawList::Batch& batch, float margin, CallMerge::Call& box) {
     const auto& vertices = list.vertices();
-    CallMerge::Call box;
     box.left = box.bottom = std::numeric_limits<float>::max();
     box.right = box.top = std::numeric_limits<float>::lowest();
     for (size_t i = batch.first; i < batch.first + batch.count; ++i) {
@@ -27,11 +28,12 @@ CallMerge::Call boxOf(const DrawList& list, const DrawList::Batch& batch, float 
         box.bottom = std::min(box.bottom, p.y);
         box.top = std::max(box.top, p.y);
     }
-    box.left -= margin;
-    box.bottom -= margin;
-    box.right += margin;
-    box.top += margin;
-    return box;
+    Rect clip = batch.reach();
+    box.left = std::max(box.left, clip.x) - margin;
+    box.bottom = std::max(box.bottom, clip.y) - margin;
+    box.right = std::min(box.right, clip.x + clip.w) + margin;
+    box.top = std::min(box.top, clip.y + clip.h) + margin;
+    return box.left + 2 * margin < box.right && box.bottom + 2 * margin < box.top;
 }
 
 bool overlap(const CallMerge::Call& a, const CallMerge::Call& b) {
@@ -52,7 +54,8 @@ void CallMerge::build(const DrawList& list, float margin) {
     _calls.clear();
     _next.assign(batches.size(), kEnd);
     for (uint32_t b = 0; b < batches.size(); ++b) {
-        Call box = boxOf(list, batches[b], margin);
+        Call box;
+        if (!boxOf(list, batches[b], margin, box)) continue;
         Call* joined = nullptr;
         for (size_t back = 0; back < std::min(kLookBack, _calls.size()); ++back) {
             Call& call = _calls[_calls.size() - 1 - back];

@@ -19,8 +19,8 @@ public:
         float left = 0, bottom = 0, right = 0, top = 0; // what its batches cover, in canvas pixels
     };
 
-    // Groups the list's batches into calls. `margin` (canvas pixels) widens each batch's box, so that two boxes
-    // that round to a shared device pixel count as overlapping.
+    // Groups the list's batches into calls, leaving out those that draw nothing on the canvas. `margin` (canvas pixels)
+    // widens each batch's box, so that two boxes that round to a shared device pixel count as overlapping.
     void build(const DrawList& list, float margin);
     const std::vector<Call>& calls() const { return _calls; }
     // The batch drawn after `batch` in its call; kEnd after its last.

@@ -64,6 +64,11 @@ public:
         size_t first, count; // a range of vertices
         Rect clip;
         bool clipped;
+        // The part of the canvas it can draw on: its clip within the canvas.
+        Rect reach() const {
+            constexpr Rect kWholeCanvas{0, 0, kCanvasWidth, kCanvasHeight};
+            return clipped ? clip.intersect(kWholeCanvas) : kWholeCanvas;
+        }
     };
     const std::vector<Vertex>& vertices() const { return _vertices; }
     const std::vector<Batch>& batches() const { return _batches; }

@@ -21,7 +21,6 @@ namespace {
 constexpr int kTargetBitsPerPixel = 32;
 constexpr int kTargetBytesPerPixel = 4;
 constexpr uint8_t kBarShade = 0; // the bars around the canvas are black
-constexpr Rect kWholeCanvas{0, 0, kCanvasWidth, kCanvasHeight};
 
 uint8_t channel(float value) { return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
 
@@ -162,7 +161,7 @@ void Renderer::beginFrame(Color background) {
 
 bool Renderer::setClip(const DrawList::Batch& batch, const CanvasPlacement& at) {
     // Even unclipped items stay off the bars.
-    Rect clip = batch.clipped ? batch.clip.intersect(kWholeCanvas) : kWholeCanvas;
+    Rect clip = batch.reach();
     Vec2 topLeft = at.toWindow({clip.x, clip.y + clip.h}), bottomRight = at.toWindow({clip.x + clip.w, clip.y});
     int left = int(std::lround(topLeft.x)), top = int(std::lround(topLeft.y));
     SDL_Rect rect{left, top, int(std::lround(bottomRight.x)) - left, int(std::lround(bottomRight.y)) - top};
