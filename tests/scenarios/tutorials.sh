@@ -29,15 +29,12 @@ play "$work/full" "$work/full.log" "$here/to-tower.play" "$here/tower.play" "$he
   fail "the walk through the three tutorials"
 [ "$(value "$work/full" _towerTutorial)" = 1 ] && [ "$(value "$work/full" _tutorialStep)" = 2 ] &&
   [ "$(value "$work/full" _TownOpen)" = 2 ] || fail "the tutorials' progress was not saved"
-# Started again from the save, the first waves drop a jewel that the board lays between the tutorial's two
-# rubies, so there the second ruby, and the combined one, lie a cell further on.
-sed 's|Row0/Slot2|Row0/Slot3|' "$here/items.play" > "$work/items-again.play"
 # The item and town tutorials start at the first frame of their lobby, so each break-off run plays its way
 # there from the lobby before. A lobby after an even number of matches offers gold for an advertisement unless
 # a tutorial starts in it.
 play "$work/tower0" "$work/base.log" "$here/to-tower.play" || fail "the way to the tower tutorial"
 keep tower0 items0 && play "$work/items0" "$work/base.log" "$here/tower.play" || fail "the tower tutorial"
-keep items0 town0 && play "$work/town0" "$work/base.log" "$here/decline-ads.play" "$here/to-items.play" "$work/items-again.play" ||
+keep items0 town0 && play "$work/town0" "$work/base.log" "$here/decline-ads.play" "$here/to-items.play" "$here/items.play" ||
   fail "the item tutorial"
 keep town0 hut0 && play "$work/hut0" "$work/base.log" "$here/decline-ads.play" "$here/to-town.play" "$here/town.play" ||
   fail "the town tutorial's build"
@@ -54,7 +51,7 @@ play "$work/t" "$work/t.log" "$here/tower-unpaid.play" "$here/play-on.play" ||
   fail "the tower tutorial with no means to build"
 [ "$(value "$work/t" _towerTutorial)" = 1 ] || fail "the unpaid build did not count as the tutorial seen"
 for k in 0 1 2 3 4 5; do
-  keep items0 t; play "$work/t" "$work/t.log" "$here/decline-ads.play" "$here/to-items.play" "$(upto "$work/items-again.play" $k)" ||
+  keep items0 t; play "$work/t" "$work/t.log" "$here/decline-ads.play" "$here/to-items.play" "$(upto "$here/items.play" $k)" ||
     fail "item tutorial to step $k"
   [ "$(value "$work/t" _tutorialStep)" != 0 ] || fail "the item tutorial did not give its chest at step $k"
   play "$work/t" "$work/t.log" "$here/decline-ads.play" "$here/play-on.play" || fail "item tutorial broken off at step $k"
