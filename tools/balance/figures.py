@@ -6,12 +6,13 @@ the rows as a wave lower than the one before. Columns: the first wave's length; 
 2 to 9; whether every one of the first ten matches was followed by a purchase; the wave of the first loss; the
 most tries any wave took before the first return; when the first return came; and, for each return, the minutes
 the climb before it took to its best wave against the minutes the climb after it took to reach that wave again,
-with a + when it then went higher.
+with the share of the first in brackets and a + when it then went higher; when wave 30 was first won and the
+stages won by then; the stages won in the whole run; and when the first champion fell.
 """
 import re
 import sys
 
-ROW = re.compile(r"^\s*(\d+)\s+(\d+):(\d\d):(\d\d)\s+(\d+)s\s+(\d+)\s+(?:S\d+:)?(won|lost)\s+\S+\s+\S+\s+(\d+)")
+ROW = re.compile(r"^\s*(\d+)\s+(\d+):(\d\d):(\d\d)\s+(\d+)s\s+(\d+)\s+(?:([SC])(\d+):)?(won|lost)\s+\S+\s+\S+\s+(\d+)")
 DOOR = re.compile(r"^(\w+) opened at (\d+):(\d\d):(\d\d)")
 
 
@@ -20,16 +21,22 @@ def minutes(h, m, s):
 
 
 def read(path):
-    rows, doors = [], {}
+    rows, doors, fights = [], {}, []
     with open(path, encoding="utf-8") as text:
         for line in text:
             if match := ROW.match(line):
-                _, h, m, s, length, wave, outcome, bought = match.groups()
-                rows.append({"at": minutes(h, m, s), "length": int(length), "wave": int(wave),
-                             "lost": outcome == "lost", "bought": int(bought)})
+                _, h, m, s, length, wave, kind, number, outcome, bought = match.groups()
+                row = {"at": minutes(h, m, s), "length": int(length), "wave": int(wave),
+                       "lost": outcome == "lost", "bought": int(bought)}
+                # A champion fight is no wave of the castle; a stage is, but its loss is no lost wave.
+                if kind == "C":
+                    fights.append(row)
+                    continue
+                row["stage"] = int(number) if kind == "S" else 0
+                rows.append(row)
             elif match := DOOR.match(line):
                 doors[match.group(1)] = minutes(*match.groups()[1:])
-    return rows, doors
+    return rows, doors, fights
 
 
 def climbs(rows):
@@ -43,13 +50,19 @@ def climbs(rows):
     return parts + [current] if current else parts
 
 
-def summary(rows, doors):
+def stages_won(rows, until):
+    """The stages won up to the play time given, as a range from the first."""
+    won = sorted({r["stage"] for r in rows if r["stage"] and not r["lost"] and r["at"] <= until})
+    return f"1-{won[-1]}" if won else "none"
+
+
+def summary(rows, doors, fights):
     first_try = {}
     for row in rows:
         first_try.setdefault(row["wave"], row)
     early = [first_try[w]["length"] for w in range(2, 10) if w in first_try]
     bought = all(rows[i + 1]["bought"] > 0 for i in range(min(10, len(rows) - 1)))
-    first_loss = next((r["wave"] for r in rows if r["lost"]), None)
+    first_loss = next((r["wave"] for r in rows if r["lost"] and not r["stage"]), None)
     parts = climbs(rows)
     tries, most = {}, 0
     for row in parts[0]:
@@ -63,14 +76,19 @@ def summary(rows, doors):
         again = next((r for r in after if r["wave"] >= best and not r["lost"]), None)
         back = before[-1]["at"]
         went_on = any(r["wave"] > best and not r["lost"] for r in after)
-        took = f"{again['at'] - back:.0f}" if again else "-"
-        returns.append(f"{best}:{reached['at'] - start:.0f}->{took}{'+' if went_on else ''}")
+        climbed = reached["at"] - start
+        took = f"{again['at'] - back:.0f} ({(again['at'] - back) / climbed:.0%})" if again and climbed else "-"
+        returns.append(f"{best}:{climbed:.0f}->{took}{'+' if went_on else ''}")
         start = back
     first_return = f"{parts[0][-1]['at']:.0f}" if len(parts) > 1 else "-"
+    wave30 = next((r["at"] for r in rows if r["wave"] >= 30 and not r["lost"]), None)
+    by30 = f"{wave30:.0f}min stages={stages_won(rows, wave30)}" if wave30 else f"- stages={stages_won(rows, 1e9)}"
+    champion = next((f"{f['at']:.0f}min" for f in fights if not f["lost"]), "-")
     opened = " ".join(f"{k}={v:.1f}" for k, v in doors.items())
     return (f"wave1={rows[0]['length']}s early={min(early, default=0)}-{max(early, default=0)}s "
             f"buys10={'yes' if bought else 'no'} firstloss={first_loss} maxtries={most} "
             f"return={first_return}min climbs[best:before->after min]={' '.join(returns) or '-'} "
+            f"wave30={by30} stages_all={stages_won(rows, 1e9)} champion={champion} "
             f"last={rows[-1]['wave']}@{rows[-1]['at']:.0f}min | {opened}")
 
 
@@ -78,8 +96,8 @@ def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
     for path in sys.argv[1:]:
-        rows, doors = read(path)
-        print(f"{path}: " + (summary(rows, doors) if rows else "no rows"))
+        rows, doors, fights = read(path)
+        print(f"{path}: " + (summary(rows, doors, fights) if rows else "no rows"))
 
 
 if __name__ == "__main__":

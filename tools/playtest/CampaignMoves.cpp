@@ -320,9 +320,11 @@ bool playStage(CampaignPlayer& player, const char*) {
     return tapEnding(player, "Controls/Map");
 }
 
-// Once the champion is open the player looks in on the first one, once a visit, until it is won.
+// Once the champion is open the player looks in on the first one, once a visit, until it is won. The stages
+// come first: both live on the same stamina, and a fight of the champion costs two stages.
 bool openChampion(CampaignPlayer& player, const char* name) {
     CampaignMemory& memory = player.memory();
+    if (memory.stagesWon < kStagesPlayed) return false;
     if (memory.championTried || memory.championsWon > 0 || player.seen(std::string(name) + "/Lock")) return false;
     memory.championTried = true;
     return tapEnding(player, name);

@@ -4,6 +4,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "gamedata/player/UserStageData.h"
 #include "playtest/CampaignMoves.h"
 #include "playtest/Runner.h"
 
@@ -46,6 +47,17 @@ long firstNumber(const std::string& text) {
     return value;
 }
 
+// The stages the save holds as won, from the first on, and whether it holds a champion won: a player who comes
+// back to a game remembers how far it got on the map.
+int stagesWonInSave() {
+    int won = 0;
+    for (const StageData& stage : UserStageData::_stageDataList) {
+        if (stage._idx != won + 1 || !stage._clear) break;
+        ++won;
+    }
+    return won;
+}
+
 std::string clock(double seconds) {
     auto whole = static_cast<long>(seconds);
     return fmt::format("{}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
@@ -59,6 +71,8 @@ CampaignPlayer::CampaignPlayer(Runner& runner, std::ostream& out, CampaignOption
 bool CampaignPlayer::play() {
     _out << fmt::format("{:>5} {:>9} {:>6} {:>5} {:>8} {:>7} {:>9} {:>6}\n", "match", "played", "length", "wave",
                         "outcome", "castle", "gold", "bought");
+    _memory.stagesWon = stagesWonInSave();
+    _memory.championsWon = static_cast<int>(UserStageData::_champClearList.size());
     double lastActed = _runner.playedSeconds();
     while (!_runner.ended()) {
         watchMatch();
