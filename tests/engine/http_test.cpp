@@ -199,7 +199,8 @@ TEST_F(HttpTest, TellsAConnectionThatNeverCameFromAnAnswerThatNeverCame) {
     std::vector<int> waiting;
     for (int i = 0; i < 2; ++i) {
         waiting.push_back(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
-        connect(waiting.back(), reinterpret_cast<sockaddr*>(&address), sizeof address);
+        // A non-blocking connect reports that it is under way; the kernel's queue decides the rest.
+        (void)connect(waiting.back(), reinterpret_cast<sockaddr*>(&address), sizeof address);
     }
     std::this_thread::sleep_for(50ms);
 

@@ -101,7 +101,10 @@ bool underPrefix(const std::string& name, const std::string& prefix) {
 
 // Moves the sprites named by each shared atlas out of their folders' atlases into it; sprite names stay.
 void gatherTogether(std::vector<Atlas>& atlases, const Settings& settings, Problems& problems, const fs::path& artDir) {
-    for (const auto& [name, prefixes] : settings.together) {
+    for (const auto& entry : settings.together) {
+        // Named copies, not a structured binding: lambdas below take them by reference.
+        const std::string& name = entry.first;
+        const auto& prefixes = entry.second;
         if (std::any_of(atlases.begin(), atlases.end(), [&](const Atlas& a) { return a.name == name; })) {
             problems.add((artDir / "bake.json").string(), "'" + name + "' is already an atlas folder");
             continue;
