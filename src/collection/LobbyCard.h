@@ -16,25 +16,10 @@
 #include <cstdint>
 #include <string>
 
-// The bubble stands at the centre of `levelButton` and answers the card's ten, hundred and end calls; it holds the
-// card weakly, so that a card gone before the answer is not called.
+// The bubble stands at the card's level button and answers the card's ten, hundred and end calls.
 template <class Card> void openLevelBubble(Card& card, wg::Object* levelButton, ePrefabs kind) {
     UILevelUp* bubble = GameSceneClass::_gLevelUpBtn.get();
-    if (!bubble || !levelButton) return;
-    wg::Rect r = wg::RectTransform::frameOf(levelButton).canvasRect();
-    wg::Weak<Card> self(&card);
-    bubble->OnShow(
-        r.x + r.w / 2, r.y + r.h / 2, 0, kind,
-        [self] {
-            if (Card* c = self.get()) c->OnCallbackLv10();
-        },
-        [self] {
-            if (Card* c = self.get()) c->OnCallbackLv100();
-        },
-        [self] {
-            if (Card* c = self.get()) c->OnCallBackEnd();
-        },
-        levelButton->name());
+    if (bubble && levelButton) bubble->showFor(card, *levelButton, kind);
 }
 
 // One level at each press of the card's level button, and then the bubble for ten or a hundred at the same

@@ -9,6 +9,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -34,6 +35,10 @@ public:
 
     // Opens (or opens again) at the canvas point (x, y) of the opener's button for the kind; z is kept as given.
     // The callbacks are the opener's: ten levels, a hundred levels, and the end of the bubble.
+    // Opens at the centre of `button` for `opener`, which answers OnCallbackLv10, OnCallbackLv100 and
+    // OnCallBackEnd. The bubble outlives screens, so it holds the opener weakly: one gone before the answer is not
+    // called.
+    template <class Opener> void showFor(Opener& opener, wg::Object& button, ePrefabs kind);
     void OnShow(float x, float y, float z, ePrefabs kind, Callback lv10, Callback lv100, Callback onEnd,
                 std::string btnName);
     void OnClickLv10();
@@ -71,3 +76,20 @@ private:
     wg::Tween _fade;
     bool _closing = false;
 };
+
+template <class Opener> void UILevelUp::showFor(Opener& opener, wg::Object& button, ePrefabs kind) {
+    wg::Rect r = wg::RectTransform::frameOf(&button).canvasRect();
+    wg::Weak<Opener> self(&opener);
+    OnShow(
+        r.x + r.w / 2, r.y + r.h / 2, 0, kind,
+        [self] {
+            if (Opener* o = self.get()) o->OnCallbackLv10();
+        },
+        [self] {
+            if (Opener* o = self.get()) o->OnCallbackLv100();
+        },
+        [self] {
+            if (Opener* o = self.get()) o->OnCallBackEnd();
+        },
+        button.name());
+}

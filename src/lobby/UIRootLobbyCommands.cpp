@@ -160,23 +160,7 @@ void UIRootLobby::openReturnIfAllowed() {
 void UIRootLobby::ShowCastleLvUp() {
     UILevelUp* bubble = GameSceneClass::_gLevelUpBtn.get();
     wg::Button* gate = button(eLobbyButtons::UpgradeGate);
-    if (!bubble || !gate) return;
-    wg::Rect frame = wg::RectTransform::frameOf(&gate->object()).canvasRect();
-    wg::Vec2 at{frame.x + frame.w / 2, frame.y + frame.h / 2};
-    // The bubble outlives the lobby: its callbacks reach the lobby only while it stands.
-    wg::Weak<UIRootLobby> self(this);
-    bubble->OnShow(
-        at.x, at.y, 0, ePrefabs::Castle,
-        [self] {
-            if (UIRootLobby* l = self.get()) l->OnCallbackLv10();
-        },
-        [self] {
-            if (UIRootLobby* l = self.get()) l->OnCallbackLv100();
-        },
-        [self] {
-            if (UIRootLobby* l = self.get()) l->OnCallBackEnd();
-        },
-        gate->object().name());
+    if (bubble && gate) bubble->showFor(*this, gate->object(), ePrefabs::Castle);
 }
 
 void UIRootLobby::OnCallbackLv10() {
