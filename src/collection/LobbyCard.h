@@ -51,7 +51,7 @@ namespace lobbyCard {
 
 // The level button is named after the card's kind with this prefix, so that the bubble knows its opener.
 inline constexpr const char* kLevelButtonPrefix = "BTN_";
-inline constexpr const char* kPriceTextName = "Price"; // the price label within the level button
+inline constexpr const char* kPriceTextName = "moneyText"; // the price label within the level button
 inline constexpr const char* kLevelFormatId = "UI_Coll_Lv";
 
 // A card's kind is its object's name, the kind's enumeration name, which the lobby gives it when it makes it.

@@ -40,7 +40,7 @@ struct BubbleTest : wg::UiTest {
         wg::Object& hundred = box(UILevelUp::kButton100, panel, {190, 10, 166, 58});
         ten.addComponent<wg::Button>().onClick.add(nullptr, [this] { bubble->OnClickLv10(); });
         hundred.addComponent<wg::Button>().onClick.add(nullptr, [this] { bubble->OnClickLv100(); });
-        bubble->_txtLv10.set(&world.createObject("Price", &ten).addComponent<wg::Text>());
+        bubble->_txtLv10.set(&world.createObject("moneyText", &ten).addComponent<wg::Text>());
         UserData::_myRealGold = 10'000'000;
     }
 

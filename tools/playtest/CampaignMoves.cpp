@@ -54,7 +54,7 @@ std::string currencyOf(Object& button) {
 
 // A price as shown: "1,200", "12K", "3.5M".
 long priceOf(Object& button) {
-    Object* label = button.find("Face/Price");
+    Object* label = button.find("Face/moneyText");
     Text* text = label ? label->getComponent<Text>() : nullptr;
     if (!text) return -1;
     std::string digits;
@@ -146,7 +146,7 @@ Object* cheapestAffordable(CampaignPlayer& player, const std::string& board) {
     Object* best = nullptr;
     long bestPrice = 0;
     for (Object* control : player.reachable(board)) {
-        if (!control->find("Face/Price")) continue;
+        if (!control->find("Face/moneyText")) continue;
         std::string currency = currencyOf(*control);
         long price = priceOf(*control);
         if (currency.empty() || price <= 0 || price > player.wallet(currency)) continue;
