@@ -2,13 +2,11 @@
 
 #include "collection/Purchases.h"
 #include "collection/UpgradeCosts.h"
-#include "foundation/UtilRandom.h"
+#include "collection/items/UIGetItemPopup.h"
 #include "gamedata/player/UserData.h"
 #include "gamedata/player/UserItemData.h"
-#include "gamedata/player/UserStageData.h"
 #include "gamedata/player/UtilStorage.h"
 #include "gamedata/tables/DBLoader.h"
-#include "gamedata/wallet/CurrencyChange.h"
 
 #include "engine/core/Random.h"
 
@@ -24,17 +22,12 @@ namespace {
 
 constexpr std::int32_t kFirstPrefix = 101, kLastPrefix = 135;
 constexpr std::int32_t kFirstOption = 301, kLastOption = 336;
-constexpr int kPrefixTries = 101;    // failed draws before one is taken as it comes
-constexpr int kCandidateTries = 201; // the same for a box's pieces
+constexpr int kPrefixTries = 101; // failed draws before one is taken as it comes
 constexpr std::int32_t kCoinFlipAbility = 25;
 constexpr float kCoinFlipLow = 2.5f, kCoinFlipHigh = 3.0f;
 constexpr std::int32_t kEnhanceStepsAtFullChance = 8;
 constexpr float kFirstChance = 90, kChanceStep = 10;
 constexpr std::int32_t kNoCap = -1;
-
-// Boxes with an extra piece or jewel, and those that draw one fewer of the ordinary kind instead.
-constexpr std::int32_t kBoxExtraRare3 = 21, kBoxExtraRare4 = 22, kBoxExtraGem7 = 24, kBoxExtraGem10 = 25;
-constexpr std::int32_t kResGold = 0, kResWoodJewel = 5, kResEnergy = 6;
 
 bool hasFraction(float v) { return std::floor(v) != v; }
 
@@ -66,10 +59,6 @@ RowRef<Row> drawRow(std::int32_t first, std::int32_t last, std::int32_t rating, 
 }
 
 void save() { UserItemData::SaveData(); }
-
-void grantGold(double amount) { currency::addGold(amount); }
-
-void grantWoodAndJewels(std::int32_t amount) { currency::addWoodAndJewel(amount, true); }
 
 std::vector<Item>::iterator findSlot(std::vector<Item>& list, std::int32_t slot) {
     return std::find_if(list.begin(), list.end(), [slot](const Item& it) { return it._slotIdx == slot; });
@@ -430,102 +419,6 @@ bool boxFits(std::int32_t boxNo) {
 
 std::vector<std::int32_t> tutorialJewels() { return {50001, 50001, 51001, 51001, 51001, 51001, 51001}; }
 
-namespace {
-
-std::int32_t pickAt(const std::vector<std::int32_t>& values, const std::vector<float>& weights) {
-    if (values.empty()) return 0;
-    auto at = static_cast<std::size_t>(Util::GetRandomRange(weights));
-    return values[std::min(at, values.size() - 1)];
-}
-
-std::int32_t drawPiece(std::int32_t tier, std::int32_t rating) {
-    std::vector<ItemDt> candidates = DBLoader::GetItemTierList(tier);
-    if (candidates.empty()) return 0;
-    for (int tries = 0;; ++tries) {
-        const ItemDt& pick = candidates[static_cast<std::size_t>(wg::Random::range(0, int(candidates.size())))];
-        if (tries >= kCandidateTries) return pick.Index;
-        RowRef<EquipmentDt> row = DBLoader::GetEquipmentData(pick.Index);
-        if (row && contains(row->RankRange, rating) && row->AbilitiesIndex != -1) return pick.Index;
-    }
-}
-
-Item& storeNew(std::vector<Item>& list, std::int32_t number, std::int32_t rating, bool unknown) {
-    Item item;
-    item._iNo = number;
-    item._rating = rating;
-    item._unknown = unknown;
-    item._newIcon = true;
-    item._slotIdx = Util::GetItemSlotNo(list);
-    list.push_back(item);
-    return list.back();
-}
-
-void addPiece(std::vector<Item>& results, std::int32_t tier, std::int32_t rating, bool forceUnknown) {
-    std::int32_t number = drawPiece(tier, rating);
-    if (number == 0) return;
-    bool normal = rating == static_cast<std::int32_t>(eRating::Normal);
-    Item& piece = storeNew(UserItemData::_myItemList, number, rating, forceUnknown || !normal);
-    if (!piece._unknown) rollOptions(piece);
-    results.push_back(piece);
-    UserItemData::_newItem = 1;
-}
-
-void addJewelOfTier(std::vector<Item>& results, std::int32_t tier) {
-    std::vector<ItemDt> jewels = DBLoader::GetGemTierList(tier);
-    if (jewels.empty()) return;
-    const ItemDt& pick = jewels[static_cast<std::size_t>(wg::Random::range(0, int(jewels.size())))];
-    results.push_back(
-        storeNew(UserItemData::_myGemList, pick.Index, static_cast<std::int32_t>(eRating::Normal), false));
-    UserItemData::_newGem = 1;
-}
-
-void payResources(std::vector<Item>& results, const std::vector<std::int32_t>& amounts) {
-    static constexpr std::int32_t kNumbers[] = {kResGold, kResWoodJewel, kResEnergy};
-    for (std::size_t k = 0; k < amounts.size() && k < 3; ++k) {
-        std::int32_t amount = amounts[k];
-        if (amount == 0) continue;
-        Item shown;
-        shown._iNo = kNumbers[k];
-        shown._rating = static_cast<std::int32_t>(eRating::Normal);
-        shown._upgradeCnt = amount;
-        results.push_back(shown);
-        if (k == 0) grantGold(amount);
-        if (k == 1) grantWoodAndJewels(amount);
-        if (k == 2) {
-            UserStageData::_staminaCnt += amount;
-            UserStageData::SaveData();
-        }
-    }
-}
-
-} // namespace
-
-std::vector<Item> openBox(std::int32_t boxNo) {
-    std::vector<Item> results;
-    if (UserItemData::_tutorialStep == 1) {
-        for (std::int32_t number : tutorialJewels())
-            results.push_back(
-                storeNew(UserItemData::_myGemList, number, static_cast<std::int32_t>(eRating::Normal), false));
-        ++UserItemData::_tutorialStep;
-        save();
-        return results;
-    }
-    RowRef<ItemBoxDt> row = DBLoader::GetItemBoxData(boxNo);
-    if (!row) return results;
-    std::int32_t pieces = row->ItemCnt - (boxNo == kBoxExtraRare4 ? 1 : 0);
-    for (std::int32_t i = 0; i < pieces; ++i) {
-        std::int32_t tier = pickAt(row->GetTierList, row->TierRange);
-        std::int32_t rating = pickAt(row->ItemRank, row->RankRange);
-        addPiece(results, tier, rating, false);
-    }
-    if (boxNo == kBoxExtraRare3 || boxNo == kBoxExtraRare4)
-        addPiece(results, boxNo == kBoxExtraRare3 ? 3 : 4, static_cast<std::int32_t>(eRating::Rare), true);
-    std::int32_t gems = row->GemCnt - (boxNo == kBoxExtraGem10 ? 1 : 0);
-    for (std::int32_t i = 0; i < gems; ++i) addJewelOfTier(results, pickAt(row->GemRateRange, row->GemRange));
-    if (boxNo == kBoxExtraGem7 || boxNo == kBoxExtraGem10) addJewelOfTier(results, boxNo == kBoxExtraGem7 ? 7 : 10);
-    payResources(results, row->StartBoxReward);
-    save();
-    return results;
-}
+std::vector<Item> openBox(std::int32_t boxNo) { return UIGetItemPopup::DrawContents(boxNo); }
 
 } // namespace itemrules

@@ -123,6 +123,9 @@ AdTap storageAdTap(std::int32_t counter, bool interstitialReady, bool videoReady
 
 // ---- boxes ----
 
+// Boxes with an extra piece or jewel, and those that draw one fewer of the ordinary kind instead.
+constexpr std::int32_t kBoxExtraRare3 = 21, kBoxExtraRare4 = 22, kBoxExtraGem7 = 24, kBoxExtraGem10 = 25;
+
 // The pieces and jewels a box gives, the extra ones of the special boxes counted.
 struct BoxYield {
     std::int32_t items = 0, gems = 0;
@@ -131,7 +134,8 @@ BoxYield boxYield(std::int32_t boxNo);
 // Whether the item and jewel tabs have room for all that a box gives.
 bool boxFits(std::int32_t boxNo);
 // Draws the box's contents, stores them (new, in the lowest free slots), pays its resources and saves. The
-// results in the order drawn; resources come last, as records of numbers 0, 5 and 6 with the amount.
+// results in the order drawn; resources come last, as records of numbers 0, 5 and 6 with the amount. The draws
+// are the box-opening popup's own steps; this runs them for an opening that no popup shows.
 std::vector<Item> openBox(std::int32_t boxNo);
 // The items of the tutorial's first box.
 std::vector<std::int32_t> tutorialJewels();

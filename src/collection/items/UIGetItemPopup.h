@@ -14,6 +14,7 @@
 #include <vector>
 
 class UIItemGetCell;
+struct ItemBoxDt;
 
 class UIGetItemPopup final : public UIPopup {
 public:
@@ -25,6 +26,19 @@ public:
     // Draws, stores and pays the contents of the box being opened, and fills the result cells with them.
     void SetItemList();
     void OnClickPanel();
+
+    // The whole draw of a box, in its order: the tutorial's jewels while the item tutorial waits for its first
+    // box, else the pieces, the extra piece, the jewels, the extra jewel and the resources; stored and saved.
+    // It needs no popup on screen, so an opening that none shows runs the same draws.
+    static std::vector<Item> DrawContents(std::int32_t boxNo);
+    // The draws, each appending what it draws to the results. Every piece and jewel is stored new in the lowest
+    // free slot of its list; resources are paid and shown only.
+    static void TutorialItemCheck(std::vector<Item>& got);
+    static void ItemCheck(const ItemBoxDt& box, std::vector<Item>& got);     // the drawn pieces
+    static void CashItemCheck(const ItemBoxDt& box, std::vector<Item>& got); // the extra Rare piece of some boxes
+    static void GemCheck(const ItemBoxDt& box, std::vector<Item>& got);      // the drawn jewels
+    static void CashemCheck(const ItemBoxDt& box, std::vector<Item>& got);   // the extra jewel of some boxes
+    static void ResCheck(const ItemBoxDt& box, std::vector<Item>& got);      // gold, wood and jewels, energy
 
     wg::RefList<UIItemGetCell> _getItemCell;
     wg::RefList<wg::Object> _slotList, _particleList;
