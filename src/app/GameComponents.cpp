@@ -131,6 +131,7 @@ void registerGameComponents() {
     wg::ComponentTypes::add<TextLocalizeChanger>("TextLocalizeChanger");
     wg::ComponentTypes::add<UISetText>("UISetText");
     wg::ComponentTypes::add<UIScaleTween>("UIScaleTween");
+    wg::ComponentTypes::add<UIEffectOnce>("UIEffectOnce");
     wg::ComponentTypes::add<FPSCounter>("FPSCounter");
     wg::ComponentTypes::add<UIShowFPS>("UIShowFPS");
     wg::ComponentTypes::add<UIShowVersion>("UIShowVersion");

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -38,6 +39,34 @@ void UIScaleTween::ActScale() {
     _seq.append(wg::Tween::scale(*_transform, kPeakScale, kHalfBeat))
         .append(wg::Tween::scale(*_transform, 1.0f, kHalfBeat));
     _seq.loops(-1);
+}
+
+// ---- UIEffectOnce ----
+
+void UIEffectOnce::describe(wg::Describe& d) { d.field("_lifeTime", _lifeTime); }
+
+void UIEffectOnce::onEnable() {
+    _curLifeTime = _lifeTime;
+    _seq.kill();
+    wg::Object& self = object();
+    self.setLocalScale(wg::Vec2{kStartScale, kStartScale});
+    wg::Image* picture = getComponent<wg::Image>();
+    if (picture) picture->setAlpha(1);
+    _seq = wg::Tween::sequence();
+    _seq.append(wg::Tween::scale(self, kPeakScale, _lifeTime * kSwellShare).ease(wg::Ease::OutBack));
+    if (picture) _seq.join(wg::Tween::fade(*picture, 0, _lifeTime).ease(wg::Ease::InQuad));
+    _seq.link(this);
+}
+
+void UIEffectOnce::onDisable() {
+    _seq.kill();
+    _curLifeTime = 0;
+}
+
+void UIEffectOnce::update() {
+    if (_curLifeTime <= 0) return;
+    _curLifeTime -= wg::Time::delta();
+    if (_curLifeTime <= 0) object().setActive(false);
 }
 
 // ---- FPSCounter ----

@@ -1,6 +1,6 @@
 #pragma once
-// Small components that templates carry: a pulsing scale, a frames-per-second counter and its label, a version
-// label, a particle restart, a press-and-hold repeat for buttons, and a camera sorting setting.
+// Small components that templates carry: a pulsing scale, a one-shot burst, a frames-per-second counter and its
+// label, a version label, a particle restart, a press-and-hold repeat for buttons, and a camera sorting setting.
 #include "engine/animation/ParticleSystem.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Tween.h"
@@ -25,6 +25,26 @@ protected:
 private:
     wg::Sequence _seq;
     wg::Object* _transform = nullptr;
+};
+
+// Plays its object once each time it is shown: it swells from small past its size while its picture fades out,
+// and hides itself when its life is over. `effIsPlaying()` holds while life is left.
+class UIEffectOnce final : public wg::Component {
+public:
+    static constexpr float kStartScale = 0.6f, kPeakScale = 1.25f, kSwellShare = 0.4f;
+    void describe(wg::Describe& d) override;
+    bool effIsPlaying() const { return _curLifeTime > 0; }
+
+    float _lifeTime = 0.8f; // seconds of one showing
+    float _curLifeTime = 0;
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+    void update() override;
+
+private:
+    wg::Sequence _seq;
 };
 
 // Measures the frame rate every `frequency` seconds and shows it; survives scene loads.

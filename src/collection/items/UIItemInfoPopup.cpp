@@ -5,6 +5,7 @@
 #include "collection/items/UIItemBoard.h"
 #include "collection/items/UIItemCell.h"
 #include "collection/items/UIItemRemovePopup.h"
+#include "foundation/DisplayWidgets.h"
 #include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
 #include "foundation/MGRes.h"
@@ -266,9 +267,18 @@ void UIItemInfoPopup::playEffect(std::size_t which) {
     for (std::size_t i = 0; i < _particle.size(); ++i) setShown(_particle[i], i == which);
 }
 
+bool UIItemInfoPopup::effIsPlaying() const {
+    for (const auto& effect : _particle) {
+        const UIEffectOnce* burst = effect ? effect->getComponent<UIEffectOnce>() : nullptr;
+        if (burst && burst->effIsPlaying()) return true;
+    }
+    return false;
+}
+
 void UIItemInfoPopup::OnClickEnhance() {
     Item* shown = item();
-    if (!shown || _upgradePercent <= 0) return;
+    // One enhancement at a time: the next waits until the last one's effect has played.
+    if (!shown || _upgradePercent <= 0 || effIsPlaying()) return;
     RowRef<EquipmentDt> row = DBLoader::GetEquipmentData(shown->_iNo);
     if (!row) return;
     if (UserData::_myRealEnhanceStone < ir::enhancePrice(*row, shown->_upgradeCnt, labFactor())) {

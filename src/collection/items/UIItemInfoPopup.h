@@ -26,6 +26,8 @@ public:
     void OnClickUnknown();
     void OnClickRemoveItem();
     void IdentifyComplete();
+    // Whether the failure or the success effect of an enhancement is still playing.
+    bool effIsPlaying() const;
 
     wg::RefList<wg::Image> _imgList;
     wg::RefList<wg::Text> _txtName, _txtOptionList, _txtGemOptionList;
