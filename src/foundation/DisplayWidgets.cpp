@@ -55,7 +55,7 @@ void UIEffectOnce::onEnable() {
     _seq = wg::Tween::sequence();
     _seq.append(wg::Tween::scale(self, kPeakScale, _lifeTime * kSwellShare).ease(wg::Ease::OutBack));
     if (picture) _seq.join(wg::Tween::fade(*picture, 0, _lifeTime).ease(wg::Ease::InQuad));
-    _seq.link(this);
+    _seq.setUpdate(true).link(this);
 }
 
 void UIEffectOnce::onDisable() {
@@ -65,7 +65,7 @@ void UIEffectOnce::onDisable() {
 
 void UIEffectOnce::update() {
     if (_curLifeTime <= 0) return;
-    _curLifeTime -= wg::Time::delta();
+    _curLifeTime -= wg::Time::unscaledDelta(); // interface time, whatever the game's speed
     if (_curLifeTime <= 0) object().setActive(false);
 }
 

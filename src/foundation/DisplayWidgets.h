@@ -28,7 +28,7 @@ private:
 };
 
 // Plays its object once each time it is shown: it swells from small past its size while its picture fades out,
-// and hides itself when its life is over. `effIsPlaying()` holds while life is left.
+// and hides itself when its life (real seconds) is over. `effIsPlaying()` holds while life is left.
 class UIEffectOnce final : public wg::Component {
 public:
     static constexpr float kStartScale = 0.6f, kPeakScale = 1.25f, kSwellShare = 0.4f;
