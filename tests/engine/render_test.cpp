@@ -388,16 +388,18 @@ TEST_F(WorldTest, HeadlessScreenshotShowsTheSprites) {
     Atlases::createTextures(renderer);
     ASSERT_TRUE(findSprite("test/red")->texture && Atlases::grey(*findSprite("test/red")));
 
-    auto place = [&](const char* name, Vec2 at, bool grey) {
+    auto place = [&](const char* name, Vec2 at, bool grey, float alpha = 1) {
         Object& o = world.createObject(name);
         o.setLocalPosition(at);
         o.setLocalRotation(30);
         auto& sprite = o.addComponent<SpriteRenderer>();
         sprite.sprite = "test/red";
         sprite.grey = grey;
+        sprite.tint.a = alpha;
     };
-    place("red", {0, 4}, false);  // the canvas centre
-    place("grey", {-6, 4}, true); // 308 px to the left
+    place("red", {0, 4}, false);         // the canvas centre
+    place("grey", {-6, 4}, true);        // 308 px to the left
+    place("shade", {6, 4}, false, 0.5f); // 308 px to the right, half seen, as a popup's shade is
     RenderSystem system(world, renderer);
     world.addSystem(Phase::Draw, [&] { system.draw(); });
     world.frame(0.02f);
@@ -415,6 +417,12 @@ TEST_F(WorldTest, HeadlessScreenshotShowsTheSprites) {
     EXPECT_TRUE(near(shot->pixel(5, 5), RenderSystem::kSky));
     const uint8_t* grey = shot->pixel(640 - 308, 360);
     EXPECT_TRUE(grey[0] == grey[1] && grey[1] == grey[2] && grey[0] < 200) << int(grey[0]);
+    const uint8_t* shade = shot->pixel(640 + 308, 360);
+    EXPECT_TRUE(shade[0] > shade[1] + 40 && shade[1] > 20) << "red half over the sky: " << int(shade[0]);
+    // A screenshot is what the screen shows: opaque everywhere, whatever alpha the blending left in the frame.
+    std::size_t seeThrough = 0;
+    for (std::size_t i = 3; i < shot->rgba.size(); i += 4) seeThrough += shot->rgba[i] != 255;
+    EXPECT_EQ(seeThrough, 0u);
     Atlases::clear();
 }
 
