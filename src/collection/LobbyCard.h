@@ -36,10 +36,11 @@ template <class Card> void bindLevelButton(Card& card, const char* priceLabelNam
 }
 
 // The bubble has checked the gold against the price it shows; that price is what is paid, and the card adds the
-// levels. Ten levels keep the bubble open at its new prices, unless fewer than ten were left to buy.
+// levels. A card whose kind has no record takes no levels, so nothing is paid for it. Ten levels keep the bubble
+// open at its new prices, unless fewer than ten were left to buy.
 template <class Card> void buyFromBubble(Card& card, bool hundred) {
     UILevelUp* bubble = GameSceneClass::_gLevelUpBtn.get();
-    if (!bubble) return;
+    if (!bubble || !card.record()) return;
     std::int32_t levels = hundred ? bubble->_upCnt100 : bubble->_upCnt10;
     std::int32_t price = hundred ? bubble->_priceLv100 : bubble->_priceLv10;
     if (!payGold(price)) return;

@@ -183,14 +183,9 @@ void UIShowHeroBtn::afterLevels() {
 
 void UIShowHeroBtn::ShowLevelUpBtn() { openLevelBubble(*this, levelupOnBtnObj.get(), _kind); }
 
-// A hero with no record takes no levels, so nothing is paid for it.
-void UIShowHeroBtn::OnCallbackLv10() {
-    if (record()) buyFromBubble(*this, false);
-}
+void UIShowHeroBtn::OnCallbackLv10() { buyFromBubble(*this, false); }
 
-void UIShowHeroBtn::OnCallbackLv100() {
-    if (record()) buyFromBubble(*this, true);
-}
+void UIShowHeroBtn::OnCallbackLv100() { buyFromBubble(*this, true); }
 
 void UIShowHeroBtn::btnClickEquip() {
     lobby::playSound("fx_click_02");

@@ -38,6 +38,8 @@ public:
     // Only reads the kind from the object's name again.
     void updateHeroData2();
     ePrefabs heroKind() const { return _kind; }
+    // The player's record of the card's hero; none for a kind the save does not hold.
+    HeroData* record() const;
 
     void btnLevlup();
     void btnClickEquip();
@@ -79,7 +81,6 @@ protected:
     void onEnable() override;
 
 private:
-    HeroData* record() const;
     UIHeroDetailPopup* detailPopup();
     bool isPaladin() const { return _kind == ePrefabs::Paladin; }
     void startPreview();

@@ -1,9 +1,13 @@
 // The level-up bubble: where it opens, its prices for the kind and level, staying open over ten levels and
-// fading out after a hundred, and closing on a press anywhere but on itself and its opener's button.
+// fading out after a hundred, a card whose kind the save does not hold paying nothing, and closing on a press anywhere
+// but on itself and its opener's button.
 #include "collection/UILevelUp.h"
 
 #include "collection/CollectionFixture.h"
 #include "collection/Purchases.h"
+#include "collection/UIShowHeroBtn.h"
+#include "collection/towers/UIShowTowerBtn.h"
+#include "foundation/GameSceneClass.h"
 
 #include "engine/animation/AnimationSystems.h"
 #include "engine/scene/Object.h"
@@ -12,6 +16,10 @@
 #include "engine/ui_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -99,6 +107,29 @@ TEST_F(BubbleTest, APressElsewhereClosesItButNotOneOnItsOpenersButton) {
     frames(30);
     EXPECT_FALSE(bubble->object().activeSelf());
     EXPECT_EQ(ends, 1);
+}
+
+// A save older than a hero or tower kind holds no record of it: its card takes no levels from the bubble, and so
+// pays nothing for them.
+TEST_F(BubbleTest, ACardWithoutARecordPaysNothingForTheBubblesLevels) {
+    GameSceneClass::_gLevelUpBtn = bubble;
+    UserData::_myTowerData = {};
+    auto& tower =
+        world.createObject(std::string(enumName(ePrefabs::RedCannon1)), &canvas).addComponent<UIShowTowerBtn>();
+    auto& hero = world.createObject(std::string(enumName(ePrefabs::Warrior)), &canvas).addComponent<UIShowHeroBtn>();
+    hero.updateHeroData2();
+    ASSERT_FALSE(tower.record() || hero.record());
+    for (auto [card, buy] : {std::pair<const char*, std::function<void()>>{"tower", [&] { tower.OnCallbackLv10(); }},
+                             {"tower", [&] { tower.OnCallbackLv100(); }},
+                             {"hero", [&] { hero.OnCallbackLv10(); }},
+                             {"hero", [&] { hero.OnCallbackLv100(); }}}) {
+        open(400);
+        ASSERT_GT(bubble->_priceLv10, 0);
+        buy();
+        EXPECT_EQ(UserData::_myRealGold, 10'000'000) << card;
+    }
+    EXPECT_FALSE(tower.record() || hero.record());
+    EXPECT_EQ(level(), 1);
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 #pragma once
 // A file system for SQLite that behaves as a full disk on demand: while `full` is set, every write to a file
 // that was opened through it fails with SQLITE_FULL, as the real disk would answer; reads, locks and syncs go
-// through untouched. Made the default while it lives, so that a store opened meanwhile writes through it.
+// through untouched. With `room` set, the disk fills up in the middle of the writes instead: it takes that many
+// bytes more, writes the part of the write that still fits, and from then on is full. Made the default while it
+// lives, so that a store opened meanwhile writes through it.
 #include <sqlite3.h>
 
 #include <atomic>
+#include <cstdint>
 
 namespace wg::test {
 
@@ -25,6 +28,7 @@ public:
     FullDiskVfs& operator=(const FullDiskVfs&) = delete;
 
     std::atomic<bool> full{false};
+    std::atomic<std::int64_t> room{-1}; // the bytes the disk still takes; below zero, no limit
 
 private:
     // Our part of a file, followed in memory by the real file system's part.
@@ -47,9 +51,19 @@ private:
     }
 
     static int write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
-        if (File::of(file).owner->full) return SQLITE_FULL;
+        FullDiskVfs& disk = *File::of(file).owner;
+        if (disk.full) return SQLITE_FULL;
         sqlite3_file* real = File::realOf(file);
-        return real->pMethods->xWrite(real, data, amount, offset);
+        std::int64_t room = disk.room;
+        if (room < 0 || amount <= room) {
+            if (room >= 0) disk.room = room - amount;
+            return real->pMethods->xWrite(real, data, amount, offset);
+        }
+        // The disk fills up within this write: what fits lands, the rest is refused.
+        if (room > 0) real->pMethods->xWrite(real, data, static_cast<int>(room), offset);
+        disk.room = 0;
+        disk.full = true;
+        return SQLITE_FULL;
     }
 
     // Every other call goes to the real file as it is.

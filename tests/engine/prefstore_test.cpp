@@ -1,9 +1,11 @@
 #include "engine/storage/PrefStore.h"
 
 #include <csignal>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -262,6 +264,53 @@ TEST(PrefStore, ADiskThatRefusesWritesLeavesTheSaveWholeAndSavingGoesOnWithRoom)
     PrefStore store(folder.path());
     EXPECT_EQ(store.getInt("gold"), 55);
     EXPECT_EQ(store.getString("armour"), "iron") << "the last of the waiting writes to a key is the one kept";
+}
+
+// A disk that fills up in the middle of a commit, at the write-ahead log's header, inside a page or between two:
+// what landed of the cut commit is never read as saved, the earlier save opens whole, and once there is room
+// again the same writes are saved.
+TEST(PrefStore, ADiskThatFillsUpWithinACommitLeavesTheEarlierSaveWhole) {
+    constexpr int kKeys = 300;
+    const std::string armour(200, 'a');
+    auto writeMany = [&](PrefStore& store) {
+        store.setInt("gold", 40);
+        for (int i = 0; i < kKeys; ++i) store.setString("item" + std::to_string(i), armour);
+    };
+    for (std::int64_t room : {0, 1, 31, 500, 4096 + 24 + 32, 10'000, 40'000}) {
+        SCOPED_TRACE(room);
+        TempFolder folder;
+        test::FullDiskVfs disk;
+        {
+            PrefStore store(folder.path());
+            store.setInt("gold", 100);
+            ASSERT_EQ(store.flush(), CommitResult::Committed);
+            store.setInt("wood", 7); // in the log only
+            ASSERT_EQ(store.commitFrame(), CommitResult::Committed);
+            disk.room = room;
+            writeMany(store);
+            EXPECT_EQ(store.commitFrame(), CommitResult::DiskFull);
+        } // the game closes while the disk is full
+        disk.full = false;
+        disk.room = -1;
+        {
+            PrefStore store(folder.path());
+            EXPECT_TRUE(store.brokenSaveMovedTo().empty());
+            EXPECT_EQ(store.getInt("gold"), 100);
+            EXPECT_EQ(store.getInt("wood"), 7);
+            EXPECT_FALSE(store.hasKey("item0") || store.hasKey("item299"));
+            disk.room = room;
+            writeMany(store);
+            EXPECT_EQ(store.commitFrame(), CommitResult::DiskFull);
+            disk.full = false;
+            disk.room = -1;
+            EXPECT_EQ(store.commitFrame(), CommitResult::Committed) << "the held writes land with room";
+            EXPECT_EQ(store.flush(), CommitResult::Committed);
+        }
+        PrefStore store(folder.path());
+        EXPECT_EQ(store.getInt("gold"), 40);
+        EXPECT_EQ(store.getInt("wood"), 7);
+        EXPECT_EQ(store.keys().size(), kKeys + 2u);
+    }
 }
 
 } // namespace

@@ -399,6 +399,11 @@ TEST_F(WorldTest, HeadlessScreenshotShowsTheSprites) {
     place("red", {0, 4}, false);  // the canvas centre
     place("grey", {-6, 4}, true); // 308 px to the left
     RenderSystem system(world, renderer);
+    // A popup's shade over the right quarter, as the interface draws it: a half-seen black quad of plain colour.
+    system.setInterfacePass([](DrawList& list) {
+        const Vec2 corners[4] = {{960, 0}, {1280, 0}, {1280, 720}, {960, 720}};
+        list.quad(nullptr, corners, {0, 0, 1, 1}, Color{0, 0, 0, 0.5f});
+    });
     world.addSystem(Phase::Draw, [&] { system.draw(); });
     world.frame(0.02f);
     EXPECT_EQ(renderer.drawCalls(), 0); // headless frames are drawn only for screenshots
@@ -407,7 +412,7 @@ TEST_F(WorldTest, HeadlessScreenshotShowsTheSprites) {
     system.requestScreenshot(folder / "shot.png", [&](bool ok) { saved = ok; });
     world.frame(0.02f);
     ASSERT_TRUE(saved);
-    EXPECT_EQ(renderer.drawCalls(), 2); // one texture, then its grey twin
+    EXPECT_EQ(renderer.drawCalls(), 3); // one texture, then its grey twin, then the plain shade
     auto shot = readPng(folder / "shot.png");
     ASSERT_TRUE(shot);
     ASSERT_EQ(shot->width, 1280);
@@ -415,6 +420,12 @@ TEST_F(WorldTest, HeadlessScreenshotShowsTheSprites) {
     EXPECT_TRUE(near(shot->pixel(5, 5), RenderSystem::kSky));
     const uint8_t* grey = shot->pixel(640 - 308, 360);
     EXPECT_TRUE(grey[0] == grey[1] && grey[1] == grey[2] && grey[0] < 200) << int(grey[0]);
+    EXPECT_TRUE(near(shot->pixel(1100, 360), RenderSystem::kSky * Color{0.5f, 0.5f, 0.5f}))
+        << "the sky half seen through the shade";
+    // A screenshot is what the screen shows: opaque everywhere, whatever alpha the blending left in the frame.
+    std::size_t seeThrough = 0;
+    for (std::size_t i = 3; i < shot->rgba.size(); i += 4) seeThrough += shot->rgba[i] != 255;
+    EXPECT_EQ(seeThrough, 0u);
     Atlases::clear();
 }
 

@@ -3,6 +3,7 @@
 #include "HeadlessGame.h"
 
 #include "battle/MGGame.h"
+#include "battle/MGHero.h"
 #include "battle/MGStage.h"
 #include "battle/MGTeam.h"
 #include "battle/MGWave.h"
@@ -11,6 +12,7 @@
 #include "playtest/Script.h"
 #include "units/castle/CONBoss.h"
 #include "units/core/CONCharacter.h"
+#include "units/heroes/CONHero.h"
 
 #include "app/Game.h"
 #include "engine/platform/WallClock.h"
@@ -159,8 +161,23 @@ void HeadlessGame::keepCastleStanding() {
     if (auto* castle = dynamic_cast<CONBoss*>(game->_gStageManager->_baseEn[0].get())) castle->restoreMyHp();
 }
 
+void HeadlessGame::keepHeroesStanding() {
+    MGGame* game = match();
+    if (!game || !game->_gHeroManager) return;
+    for (const auto& entry : game->_gHeroManager->getHeroList(eTeam::Team1))
+        if (CONHero* hero = entry.get(); hero && hero->getStatus() != eCharacterStatus::Death)
+            hero->_myCurHP = hero->gaugeMaxHp();
+}
+
 void HeadlessGame::endWaveAtNextKill() {
     if (MGGame* game = match(); game && game->_gWaveManager) game->_gWaveManager->monMaxNumInWave = 0;
+}
+
+void HeadlessGame::leaveMonstersOneHit() {
+    MGGame* game = match();
+    if (!game || !game->_gTeamManager) return;
+    for (const auto& entry : game->_gTeamManager->teamList(eTeam::Team2))
+        if (auto* unit = dynamic_cast<CONCharacter*>(entry.get()); unit && unit->_myCurHP > 1) unit->_myCurHP = 1;
 }
 
 wg::Object* HeadlessGame::find(const std::string& name) const { return _runner->find(name); }

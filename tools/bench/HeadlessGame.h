@@ -32,8 +32,13 @@ public:
     void topUp(int count);
     // Lets the running wave be won by the next kill, as if its count were reached.
     void endWaveAtNextKill();
+    // Leaves every living monster a single point of health, so that the next hit of a tower or a hero fells one.
+    void leaveMonstersOneHit();
     // Restores the castle's health, so that a long run of waves is not ended by one strong wave.
     void keepCastleStanding();
+    // Restores the living heroes' health: the automatic battle summons no fallen hero again, and the towers alone
+    // cannot win the late waves.
+    void keepHeroesStanding();
     int livingMonsters() const;
     bool inBattle() const;
     // The visible object whose path ends with `name`; nullptr when there is none.

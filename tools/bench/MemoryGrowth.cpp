@@ -1,8 +1,9 @@
 // memory-growth: the game's resident memory over a long session, headless on the real content. Two runs in one
 // process: returns to the lobby by the player's own way out of a battle (the back key, then the pause panel's main
 // menu button, as the playtest's `home` finds it), then automatic waves won one after another in the heavy battle
-// (each wave cut short at its first kill once it has been fought a while, so that a few hundred fit in minutes,
-// and the castle's health kept up, so that the late waves' monsters cannot end the run).
+// (each wave cut short at its first kill once it has been fought a while, its monsters then left a single point of
+// health, so that a few hundred fit in minutes; the castle's and the heroes' health kept up, so that the late
+// waves' monsters cannot end the run, nor fell the heroes, whom the automatic battle never summons again).
 // A line every 50 returns or waves; exit 1 when either run grew past the allowed share of its first figure.
 #include "HeadlessGame.h"
 
@@ -73,8 +74,12 @@ bool runWaves(bench::HeadlessGame& game, int waves) {
     for (int fought = 0, frames = 0; wave - firstWave < waves; ++frames) {
         if (!game.inBattle()) throw std::runtime_error(fmt::format("the battle ended at wave {}", wave));
         if (frames > kWaveFrameLimit) throw std::runtime_error(fmt::format("wave {} was never won", wave));
-        if (fought++ > kWaveFightFrames) game.endWaveAtNextKill();
+        if (fought++ > kWaveFightFrames) {
+            game.endWaveAtNextKill();
+            game.leaveMonstersOneHit(); // past two hundred waves their health outgrows what the side fells in time
+        }
         game.keepCastleStanding();
+        game.keepHeroesStanding();
         game.frame();
         if (UserData::_myWaveData.idx == wave) continue;
         wave = UserData::_myWaveData.idx;

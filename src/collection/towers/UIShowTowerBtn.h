@@ -29,6 +29,8 @@ public:
 
     void InitTowerData(ePrefabs kind);
     void updateTowerData();
+    // The player's record of the card's tower; none for a kind the save does not hold.
+    TowerData* record() const;
 
     void btnLevlup();
     void btnClickEquip();
@@ -59,7 +61,6 @@ protected:
     void onEnable() override;
 
 private:
-    TowerData* record() const;
     void readKind();
     void startPreview();
     void showStars(std::int32_t grade);

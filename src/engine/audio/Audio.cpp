@@ -40,10 +40,10 @@ int mixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(v
 
 } // namespace
 
-Audio::Audio(std::filesystem::path bakedFolder, Options options) : _options(options) {
+Audio::Audio(const std::filesystem::path& bakedFolder, Options options) : _options(options) {
     WG_CHECK(!gCurrent, "an Audio is open already: the mixer is one per process");
     _device = _options.device && openDevice();
-    _clips = std::make_unique<AudioClips>(std::move(bakedFolder), _device);
+    _clips = std::make_unique<AudioClips>(bakedFolder, _device);
     gCurrent = this;
 }
 

@@ -40,8 +40,8 @@ public:
     static constexpr int kBufferFrames = 1024;
 
     // Opens the device (when asked and possible) for the clips under `<bakedFolder>/sound`. One at a time.
-    explicit Audio(std::filesystem::path bakedFolder, Options options);
-    explicit Audio(std::filesystem::path bakedFolder) : Audio(std::move(bakedFolder), Options{}) {}
+    explicit Audio(const std::filesystem::path& bakedFolder, Options options);
+    explicit Audio(const std::filesystem::path& bakedFolder) : Audio(bakedFolder, Options{}) {}
     ~Audio();
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;

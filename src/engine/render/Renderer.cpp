@@ -259,6 +259,10 @@ Pixels Renderer::capture() {
     if (SDL_RenderReadPixels(_device, &rect, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
                              rect.w * kTargetBytesPerPixel) != 0)
         return {};
+    // The blending leaves the target's alpha a little below full under anything drawn half seen (a popup's
+    // shade); a screen shows only the colours, so the picture is made opaque as the screen is.
+    for (std::size_t alpha = 3; alpha < image.rgba.size(); alpha += std::size_t{kTargetBytesPerPixel})
+        image.rgba[alpha] = 255;
     return image;
 }
 

@@ -68,7 +68,7 @@ public:
     int drawCalls() const { return _drawCalls; } // device draw calls since beginFrame
 
     // What the canvas shows now (before present): the canvas's part of the window, or of the offscreen picture,
-    // at its resolution; empty when it cannot be read.
+    // at its resolution, opaque; empty when it cannot be read.
     Pixels capture();
     bool saveScreenshot(const std::filesystem::path& path);
 

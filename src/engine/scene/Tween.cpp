@@ -202,7 +202,7 @@ std::shared_ptr<PropertyNode> property(const Tracked& target, float duration) {
 
 } // namespace
 
-Tween::Tween(std::shared_ptr<TweenNode> node) : _node(node) {}
+Tween::Tween(const std::shared_ptr<TweenNode>& node) : _node(node) {}
 
 namespace {
 // A tween of an object's property: `get` reads it when the tween begins, `set` writes it.

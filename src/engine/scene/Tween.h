@@ -76,7 +76,7 @@ public:
 
 protected:
     friend class Sequence;
-    explicit Tween(std::shared_ptr<TweenNode> node);
+    explicit Tween(const std::shared_ptr<TweenNode>& node);
     std::shared_ptr<TweenNode> node() const { return _node.lock(); }
     std::weak_ptr<TweenNode> _node;
 };
