@@ -172,7 +172,7 @@ public:
     using Describe::choice;
 
 private:
-    const json* find(const char* name) const {
+    const json* find(std::string_view name) const {
         if (!_entry) return _soleKey == name ? _soleValue : nullptr;
         auto it = _entry->find(name);
         return it == _entry->end() ? nullptr : &*it;
