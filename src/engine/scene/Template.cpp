@@ -6,6 +6,7 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -76,7 +77,11 @@ public:
           _holder(component.object()), _base(base), _file(file) {}
 
     // Whether a field of that name was read.
-    bool used(std::string_view key) const { return std::find(_used.begin(), _used.end(), key) != _used.end(); }
+    bool used(std::string_view key) const {
+        auto first = _firstUsed.begin(), last = first + std::min(_usedCount, _firstUsed.size());
+        return std::find(first, last, key) != last ||
+               std::find(_moreUsed.begin(), _moreUsed.end(), key) != _moreUsed.end();
+    }
     std::string where() const { return describeWhere(_holder, _base) + ":" + _component.typeName(); }
 
     void field(const char* name, bool& v) override {
@@ -180,7 +185,13 @@ private:
     template <typename Fn> void read(const char* name, Fn&& fn) {
         const json* value = find(name);
         if (!value) return;
-        if (!used(name)) _used.emplace_back(name);
+        if (!used(name)) {
+            if (_usedCount < _firstUsed.size())
+                _firstUsed[_usedCount] = name;
+            else
+                _moreUsed.emplace_back(name);
+            ++_usedCount;
+        }
         try {
             fn(*value);
         } catch (const EngineError&) {
@@ -206,7 +217,10 @@ private:
     Object& _holder;
     Object& _base;
     const std::string& _file;
-    std::vector<std::string_view> _used;
+    // The names read so far: an entry sets a few fields, so the first of them are kept without an allocation.
+    std::array<std::string_view, 8> _firstUsed;
+    size_t _usedCount = 0;
+    std::vector<std::string_view> _moreUsed;
 };
 
 const Parsed& lookup(const std::string& name) {
