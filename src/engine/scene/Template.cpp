@@ -253,12 +253,18 @@ Component& componentFor(Object& o, Object& base, const std::string& type, const 
     return o.addComponent(std::move(made));
 }
 
+// A component of this type on `o`, with the switch and the fields of `entry` (whose own "type" is not read).
+void applyComponentOfType(Object& o, const std::string& type, const json& entry, Build& build, Object& base,
+                          const std::string& file) {
+    Component& c = componentFor(o, base, type, file);
+    if (auto enabled = entry.find("enabled"); enabled != entry.end()) c.setEnabled(enabled->get<bool>());
+    applyFields(c, entry, build, base, file);
+}
+
 void applyComponent(Object& o, const json& entry, Build& build, Object& base, const std::string& file) {
     auto type = entry.is_object() ? entry.find("type") : entry.end();
     if (type == entry.end()) failAt(file, describeWhere(o, base), "a component needs a \"type\"");
-    Component& c = componentFor(o, base, type->get_ref<const std::string&>(), file);
-    if (auto enabled = entry.find("enabled"); enabled != entry.end()) c.setEnabled(enabled->get<bool>());
-    applyFields(c, entry, build, base, file);
+    applyComponentOfType(o, type->get_ref<const std::string&>(), entry, build, base, file);
 }
 
 // "Path:Type.field" below `instance`, set to `value` written in `file` (whose root is `base`).
@@ -327,9 +333,10 @@ Object& buildNode(const json& node, Object* parent, Build& build, Object* base, 
             failAt(file, describeWhere(o, root), "unknown key '" + key + "'");
     setTransform(o, node);
     if (auto rect = node.find("rect"); rect != node.end()) {
-        json entry = *rect;
-        entry["type"] = "RectTransform";
-        applyComponent(o, entry, build, root, file);
+        static const std::string kRectType = "RectTransform";
+        if (!rect->is_object() && !rect->is_null())
+            failAt(file, describeWhere(o, root), "\"rect\" holds the fields of a RectTransform");
+        applyComponentOfType(o, kRectType, *rect, build, root, file);
     }
     if (auto list = node.find("components"); list != node.end())
         for (auto& entry : *list) applyComponent(o, entry, build, root, file);
