@@ -50,14 +50,17 @@ const std::string& MGNetwork::serverFor(const std::string& buildType) {
     return buildType == kTestBuild ? NetworkEntityData::DevServerURL : NetworkEntityData::LiveServerURL;
 }
 
-// The main scene's data start; the tables must stand before the text loader and the boot read them.
+// The main scene's data start; the tables must stand before the text loader and the boot read them. Every return
+// to the lobby makes the main scene anew, but the tables read from the content then are the ones already held.
 void MGNetwork::awake() {
     GameSceneClass::_gNetworkManager = this;
-    DBLoader::Init();
-    DBLoader::Load(kMainDataSet, dataFolder);
-    DBLoader::Load(kRelicDataSet, dataFolder);
-    if (std::string buildType = ServiceEnv::settings().getString(kBuildTypeKey); !buildType.empty())
-        DBLoader::setBuildType(buildType);
+    std::string buildType = ServiceEnv::settings().getString(kBuildTypeKey);
+    if (!DBLoader::holds({kMainDataSet, kRelicDataSet}, dataFolder, buildType)) {
+        DBLoader::Init();
+        DBLoader::Load(kMainDataSet, dataFolder);
+        DBLoader::Load(kRelicDataSet, dataFolder);
+        if (!buildType.empty()) DBLoader::setBuildType(buildType);
+    }
     ServerURL = serverFor(DBLoader::gameVersion().BuildType);
 }
 

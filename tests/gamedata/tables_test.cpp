@@ -253,6 +253,25 @@ TEST_F(TableLookups, ReloadingMakesTheListsAnewAndKeptRowsStayValid) {
     EXPECT_EQ(kept->Name, "gold_2");
 }
 
+TEST_F(TableLookups, TheTablesTellWhatMadeThem) {
+    const std::filesystem::path folder = folder_.path();
+    EXPECT_TRUE(DBLoader::holds({"main", "relic"}, folder, ""));
+    EXPECT_FALSE(DBLoader::holds({"relic", "main"}, folder, ""));
+    EXPECT_FALSE(DBLoader::holds({"main"}, folder, ""));
+    EXPECT_FALSE(DBLoader::holds({"main", "relic"}, folder / "elsewhere", ""));
+    EXPECT_FALSE(DBLoader::holds({"main", "relic"}, folder, "LIVE"));
+    DBLoader::setBuildType("LIVE");
+    EXPECT_TRUE(DBLoader::holds({"main", "relic"}, folder, "LIVE"));
+    EXPECT_FALSE(DBLoader::holds({"main", "relic"}, folder, ""));
+    DBLoader::Init();
+    EXPECT_TRUE(DBLoader::holds({}, folder, ""));
+    EXPECT_FALSE(DBLoader::holds({"main", "relic"}, folder, "LIVE"));
+    DBLoader::Load("main", folder);
+    EXPECT_FALSE(DBLoader::holds({"main", "relic"}, folder, ""));
+    EXPECT_THAT(failureOf([&] { DBLoader::Load("none", folder); }), HasSubstr("does not exist"));
+    EXPECT_TRUE(DBLoader::holds({"main"}, folder, "")); // a failed load adds nothing
+}
+
 TEST_F(TableLookups, ABadFileLeavesTheTablesAsTheyWere) {
     writeSet(folder_ / "broken", {{"ShopDt", "a\t1\tfree\t0\tgold_1\tGOODS\tADVS\t\t100\n"}});
     std::string message = failureOf([&] { DBLoader::Load("broken", folder_.path()); });

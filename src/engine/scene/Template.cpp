@@ -5,6 +5,8 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -61,14 +63,26 @@ struct Build {
     fail(file + ": " + (where.empty() ? "" : where + ": ") + what);
 }
 
-// Fills a component's fields from one JSON object and remembers which keys it used.
+std::string describeWhere(Object& o, Object& base);
+
+// Fills a component's fields from one JSON object (or from one key and its value) and remembers which keys it
+// used. The place named in its errors is put together only when there is an error to report.
 class JsonReader final : public Describe {
 public:
-    JsonReader(const json& entry, Build& build, Object& holder, Object& base, std::string file, std::string where)
-        : _entry(entry), _build(build), _holder(holder), _base(base), _file(std::move(file)), _where(std::move(where)) {
-    }
+    JsonReader(const json& entry, Build& build, Component& component, Object& base, const std::string& file)
+        : _entry(&entry), _build(build), _component(component), _holder(component.object()), _base(base), _file(file) {}
+    JsonReader(std::string_view key, const json& value, Build& build, Component& component, Object& base,
+               const std::string& file)
+        : _entry(nullptr), _soleKey(key), _soleValue(&value), _build(build), _component(component),
+          _holder(component.object()), _base(base), _file(file) {}
 
-    std::set<std::string> used;
+    // Whether a field of that name was read.
+    bool used(std::string_view key) const {
+        auto first = _firstUsed.begin(), last = first + std::min(_usedCount, _firstUsed.size());
+        return std::find(first, last, key) != last ||
+               std::find(_moreUsed.begin(), _moreUsed.end(), key) != _moreUsed.end();
+    }
+    std::string where() const { return describeWhere(_holder, _base) + ":" + _component.typeName(); }
 
     void field(const char* name, bool& v) override {
         read(name, [&](const json& j) { v = j.get<bool>(); });
@@ -136,7 +150,7 @@ public:
         read(name, [&](const json& j) {
             if (j.is_null()) return;
             r.path = j.get<std::string>();
-            _build.refs.push_back({&r, &_base, _file, _where + "." + name});
+            _build.refs.push_back({&r, &_base, _file, where() + "." + name});
         });
     }
     void refs(const char* name, RefListBase& list) override {
@@ -145,7 +159,7 @@ public:
             for (auto& item : j) {
                 RefBase& r = list.append();
                 r.path = item.get<std::string>();
-                _build.refs.push_back({&r, &_base, _file, _where + "." + name});
+                _build.refs.push_back({&r, &_base, _file, where() + "." + name});
             }
         });
     }
@@ -155,7 +169,7 @@ public:
                 s.bindingTexts.push_back(j.get<std::string>());
             else
                 for (auto& item : j) s.bindingTexts.push_back(item.get<std::string>());
-            _build.bindings.push_back({&s, &_holder, &_base, _file, _where + "." + name});
+            _build.bindings.push_back({&s, &_holder, &_base, _file, where() + "." + name});
         });
     }
     void action(const char*, ActionFn) override {}
@@ -163,16 +177,27 @@ public:
     using Describe::choice;
 
 private:
+    const json* find(std::string_view name) const {
+        if (!_entry) return _soleKey == name ? _soleValue : nullptr;
+        auto it = _entry->find(name);
+        return it == _entry->end() ? nullptr : &*it;
+    }
     template <typename Fn> void read(const char* name, Fn&& fn) {
-        auto it = _entry.find(name);
-        if (it == _entry.end()) return;
-        used.insert(name);
+        const json* value = find(name);
+        if (!value) return;
+        if (!used(name)) {
+            if (_usedCount < _firstUsed.size())
+                _firstUsed[_usedCount] = name;
+            else
+                _moreUsed.emplace_back(name);
+            ++_usedCount;
+        }
         try {
-            fn(*it);
+            fn(*value);
         } catch (const EngineError&) {
             throw;
         } catch (const std::exception& e) {
-            failAt(_file, _where, std::string("field '") + name + "' wants " + e.what());
+            failAt(_file, where(), std::string("field '") + name + "' wants " + e.what());
         }
     }
     static float number(const json& j) {
@@ -182,13 +207,20 @@ private:
     void check(const char* name, FieldKind kind, const std::string& value) {
         if (kind == FieldKind::Plain || value.empty() || !checker()) return;
         std::string error = checker()(kind, value);
-        if (!error.empty()) failAt(_file, _where, std::string("field '") + name + "': " + error);
+        if (!error.empty()) failAt(_file, where(), std::string("field '") + name + "': " + error);
     }
-    const json& _entry;
+    const json* _entry;
+    std::string_view _soleKey;
+    const json* _soleValue = nullptr;
     Build& _build;
+    Component& _component;
     Object& _holder;
     Object& _base;
-    std::string _file, _where;
+    const std::string& _file;
+    // The names read so far: an entry sets a few fields, so the first of them are kept without an allocation.
+    std::array<std::string_view, 8> _firstUsed;
+    size_t _usedCount = 0;
+    std::vector<std::string_view> _moreUsed;
 };
 
 const Parsed& lookup(const std::string& name) {
@@ -204,28 +236,35 @@ std::string describeWhere(Object& o, Object& base) {
     return base.name() + "/" + path;
 }
 
-void applyFields(Component& c, const json& entry, Build& build, Object& holder, Object& base, const std::string& file,
-                 const std::set<std::string>& skip) {
-    std::string where = describeWhere(holder, base) + ":" + c.typeName();
-    JsonReader reader(entry, build, holder, base, file, where);
+// The keys of a component entry that are not its fields.
+bool isComponentKey(std::string_view key) { return key == "type" || key == "enabled"; }
+
+void applyFields(Component& c, const json& entry, Build& build, Object& base, const std::string& file) {
+    JsonReader reader(entry, build, c, base, file);
     c.describe(reader);
     for (auto& [key, value] : entry.items())
-        if (!skip.contains(key) && !reader.used.contains(key)) failAt(file, where, "has no field '" + key + "'");
+        if (!isComponentKey(key) && !reader.used(key)) failAt(file, reader.where(), "has no field '" + key + "'");
 }
 
-Component& componentFor(Object& o, const std::string& type, const std::string& file, const std::string& where) {
+Component& componentFor(Object& o, Object& base, const std::string& type, const std::string& file) {
     if (Component* existing = o.getComponent(type)) return *existing;
     auto made = ComponentTypes::create(type);
-    if (!made) failAt(file, where, "unknown component '" + type + "'");
+    if (!made) failAt(file, describeWhere(o, base), "unknown component '" + type + "'");
     return o.addComponent(std::move(made));
 }
 
+// A component of this type on `o`, with the switch and the fields of `entry` (whose own "type" is not read).
+void applyComponentOfType(Object& o, const std::string& type, const json& entry, Build& build, Object& base,
+                          const std::string& file) {
+    Component& c = componentFor(o, base, type, file);
+    if (auto enabled = entry.find("enabled"); enabled != entry.end()) c.setEnabled(enabled->get<bool>());
+    applyFields(c, entry, build, base, file);
+}
+
 void applyComponent(Object& o, const json& entry, Build& build, Object& base, const std::string& file) {
-    std::string where = describeWhere(o, base);
-    if (!entry.is_object() || !entry.contains("type")) failAt(file, where, "a component needs a \"type\"");
-    Component& c = componentFor(o, entry["type"].get<std::string>(), file, where);
-    if (entry.contains("enabled")) c.setEnabled(entry["enabled"].get<bool>());
-    applyFields(c, entry, build, o, base, file, {"type", "enabled"});
+    auto type = entry.is_object() ? entry.find("type") : entry.end();
+    if (type == entry.end()) failAt(file, describeWhere(o, base), "a component needs a \"type\"");
+    applyComponentOfType(o, type->get_ref<const std::string&>(), entry, build, base, file);
 }
 
 // "Path:Type.field" below `instance`, set to `value` written in `file` (whose root is `base`).
@@ -234,13 +273,14 @@ void applyOverride(Object& instance, const std::string& key, const json& value, 
     size_t colon = key.find(':'), dot = key.rfind('.');
     if (colon == std::string::npos || dot == std::string::npos || dot < colon)
         failAt(file, describeWhere(instance, base), "an override is \"Path:Component.field\", not '" + key + "'");
-    std::string path = key.substr(0, colon), type = key.substr(colon + 1, dot - colon - 1);
+    std::string_view path = std::string_view(key).substr(0, colon);
     Object* target = instance.find(path);
-    if (!target) failAt(file, describeWhere(instance, base), "no object at '" + path + "'");
-    Component& c = componentFor(*target, type, file, describeWhere(*target, base));
-    json entry = json::object();
-    entry[key.substr(dot + 1)] = value;
-    applyFields(c, entry, build, *target, base, file, {});
+    if (!target) failAt(file, describeWhere(instance, base), "no object at '" + std::string(path) + "'");
+    Component& c = componentFor(*target, base, key.substr(colon + 1, dot - colon - 1), file);
+    std::string_view field = std::string_view(key).substr(dot + 1);
+    JsonReader reader(field, value, build, c, base, file);
+    c.describe(reader);
+    if (!reader.used(field)) failAt(file, reader.where(), "has no field '" + std::string(field) + "'");
 }
 
 void setTransform(Object& o, const json& node) {
@@ -269,13 +309,17 @@ Object& buildNode(const json& node, Object* parent, Build& build, Object* base, 
                   const std::string& defaultName) {
     if (!node.is_object()) fail(file + ": an object must be a JSON object");
     Object* made = nullptr;
-    std::set<std::string> params;
+    // The part this node uses, if any, and the short names of the fields it lets a user set.
+    const json* used = nullptr;
+    const json* params = nullptr;
     if (auto use = node.find("use"); use != node.end()) {
-        std::string used = use->get<std::string>();
-        if (!library().contains(used)) failAt(file, parent ? parent->name() : "", "no template named '" + used + "'");
-        made = &buildTemplate(used, parent, build);
-        if (auto declared = lookup(used).root.find("params"); declared != lookup(used).root.end())
-            for (auto& [key, target] : declared->items()) params.insert(key);
+        const std::string& usedName = use->get_ref<const std::string&>();
+        auto found = library().find(usedName);
+        if (found == library().end())
+            failAt(file, parent ? parent->name() : "", "no template named '" + usedName + "'");
+        made = &buildTemplate(usedName, parent, build);
+        used = &found->second.root;
+        if (auto declared = used->find("params"); declared != used->end()) params = &*declared;
     } else {
         bool isTop = build.top == nullptr;
         made = &build.world.createObject(node.value("name", defaultName), parent, !isTop);
@@ -283,45 +327,45 @@ Object& buildNode(const json& node, Object* parent, Build& build, Object* base, 
     }
     Object& o = *made;
     Object& root = base ? *base : o;
-    if (node.contains("name")) o.setName(node["name"].get<std::string>());
+    if (auto name = node.find("name"); name != node.end()) o.setName(name->get<std::string>());
     for (auto& [key, value] : node.items())
-        if (!kNodeKeys.contains(key) && !params.contains(key))
+        if (!kNodeKeys.contains(key) && !(params && params->contains(key)))
             failAt(file, describeWhere(o, root), "unknown key '" + key + "'");
     setTransform(o, node);
     if (auto rect = node.find("rect"); rect != node.end()) {
-        json entry = *rect;
-        entry["type"] = "RectTransform";
-        applyComponent(o, entry, build, root, file);
+        static const std::string kRectType = "RectTransform";
+        if (!rect->is_object() && !rect->is_null())
+            failAt(file, describeWhere(o, root), "\"rect\" holds the fields of a RectTransform");
+        applyComponentOfType(o, kRectType, *rect, build, root, file);
     }
     if (auto list = node.find("components"); list != node.end())
         for (auto& entry : *list) applyComponent(o, entry, build, root, file);
     if (auto list = node.find("children"); list != node.end()) {
         // Children written where a kit part is used go into the place it declares for them ("content").
         Object* into = &o;
-        if (node.contains("use")) {
-            const json& used = lookup(node["use"].get<std::string>()).root;
-            if (auto content = used.find("content"); content != used.end()) {
-                into = o.find(content->get<std::string>());
+        if (used) {
+            if (auto content = used->find("content"); content != used->end()) {
+                into = o.find(content->get_ref<const std::string&>());
                 if (!into)
                     failAt(file, describeWhere(o, root), "its part has no '" + content->get<std::string>() + "'");
             }
         }
         for (auto& child : *list) buildNode(child, into, build, &root, file, "Object");
     }
-    if (node.contains("use")) {
+    if (used) {
         // Only a part that declares "params" has any to read (a const lookup of a missing key is undefined).
-        const json& used = lookup(node["use"].get<std::string>()).root;
-        for (auto& key : params)
-            if (node.contains(key))
-                applyOverride(o, used.at("params").at(key).get<std::string>(), node[key], build, root, file);
+        if (params)
+            for (auto& [key, target] : params->items())
+                if (auto given = node.find(key); given != node.end())
+                    applyOverride(o, target.get_ref<const std::string&>(), *given, build, root, file);
         if (auto set = node.find("set"); set != node.end())
             for (auto& [key, value] : set->items()) applyOverride(o, key, value, build, root, file);
     }
-    if (node.contains("active")) {
+    if (auto active = node.find("active"); active != node.end()) {
         if (&o == build.top)
-            build.topActive = node["active"].get<bool>();
+            build.topActive = active->get<bool>();
         else
-            o.setActive(node["active"].get<bool>());
+            o.setActive(active->get<bool>());
     }
     return o;
 }

@@ -3,6 +3,8 @@
 #include "engine/core/Check.h"
 
 #include <array>
+#include <typeindex>
+#include <unordered_map>
 
 namespace wg {
 
@@ -27,12 +29,18 @@ TreePass::TreePass(Test test) {
     all.tests[static_cast<size_t>(all.count++)] = test;
 }
 
+// A pass's test asks after the component's type alone, so each type is tested once: a screen of thousands of
+// components would otherwise pay a cast for every pass on every one of them.
 uint8_t TreePass::passesOf(Component& c) {
+    static std::unordered_map<std::type_index, uint8_t> byType;
+    auto [it, added] = byType.try_emplace(std::type_index(typeid(c)), 0);
+    if (!added) return it->second;
     const Passes& all = passes();
     unsigned mask = 0;
     for (int i = 0; i < all.count; ++i)
         if (all.tests[static_cast<size_t>(i)](c)) mask |= 1u << i;
-    return static_cast<uint8_t>(mask);
+    it->second = static_cast<uint8_t>(mask);
+    return it->second;
 }
 
 void TreePass::gather(const Object& o, std::vector<Component*>& out) const {

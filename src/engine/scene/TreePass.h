@@ -13,7 +13,8 @@ class TreePass {
 public:
     using Test = bool (*)(Component&);
 
-    // A pass is defined once for its kind, at static initialisation, before any component exists.
+    // A pass is defined once for its kind, at static initialisation, before any component exists. Its test looks
+    // at the component's type and nothing else: the answer is kept for each type.
     explicit TreePass(Test test);
 
     // Appends the live members on `o` and below it in tree order, parents before children.

@@ -51,6 +51,8 @@ struct Tables {
     List<StageDt> stage;                // 34
     List<EtcStageDt> etcStage;          // 35
     List<InfinityRewardDt> infinity;    // 36
+    // What made the lists since the last Init, step by step: a set's folder, or the build type set over them.
+    std::vector<std::string> steps;
 };
 
 // Visits the lists of two table sets side by side, in the order `Load` fills them (tables 1 to 36).
@@ -116,23 +118,44 @@ std::vector<ItemDt> tierList(const std::string& type, int tier, const List<Row>&
 
 } // namespace
 
+namespace {
+
+std::filesystem::path setFolderOf(std::string_view dataSetName, const std::filesystem::path& dataFolder) {
+    std::filesystem::path folder = dataFolder.empty() ? wg::paths::contentFolder() / "data" : dataFolder;
+    return folder / std::string(dataSetName);
+}
+
+std::string loadStep(const std::filesystem::path& setFolder) { return "set " + setFolder.string(); }
+std::string buildTypeStep(std::string_view buildType) { return "build " + std::string(buildType); }
+
+} // namespace
+
 void DBLoader::Init() { current() = Tables{}; }
 
 void DBLoader::Load(std::string_view dataSetName, const std::filesystem::path& dataFolder) {
-    std::filesystem::path folder = dataFolder.empty() ? wg::paths::contentFolder() / "data" : dataFolder;
-    std::filesystem::path setFolder = folder / std::string(dataSetName);
+    std::filesystem::path setFolder = setFolderOf(dataSetName, dataFolder);
     if (!std::filesystem::is_directory(setFolder))
         wg::fail(fmt::format("{}: the data set {} does not exist", setFolder.string(), dataSetName));
     // The whole set is read before anything is appended: a bad file leaves the tables as they were.
     Tables loaded;
     eachTable(loaded, loaded, [&](auto& list, auto&) { readSet(list, setFolder); });
     eachTable(current(), loaded, [](auto& to, auto& more) { append(to, more); });
+    current().steps.push_back(loadStep(setFolder));
 }
 
 void DBLoader::setBuildType(const std::string& buildType) {
     std::vector<GameVersionDt> rows = *current().gameVersion.rows;
     for (GameVersionDt& row : rows) row.BuildType = buildType;
     current().gameVersion.rows = std::make_shared<const std::vector<GameVersionDt>>(std::move(rows));
+    current().steps.push_back(buildTypeStep(buildType));
+}
+
+bool DBLoader::holds(std::initializer_list<std::string_view> sets, const std::filesystem::path& dataFolder,
+                     std::string_view buildType) {
+    std::vector<std::string> steps;
+    for (std::string_view set : sets) steps.push_back(loadStep(setFolderOf(set, dataFolder)));
+    if (!buildType.empty()) steps.push_back(buildTypeStep(buildType));
+    return steps == current().steps;
 }
 
 const std::vector<GameVersionDt>& DBLoader::gameVersionDts() { return *current().gameVersion.rows; }

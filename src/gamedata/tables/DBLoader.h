@@ -12,6 +12,7 @@
 #include "gamedata/tables/Records.h"
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,11 @@ public:
     // Makes the loaded game-version rows read this build type ("TEST" or "LIVE"): a deployment's settings decide
     // whether the game is a test build, whatever the shipped data says.
     static void setBuildType(const std::string& buildType);
+    // Whether the lists are what `Init`, a `Load` of each of `sets` from `dataFolder` in this order and, unless
+    // `buildType` is empty, `setBuildType` would make of them now: the content does not change while the game
+    // runs, so a screen that asks for the same tables again need not read them again.
+    static bool holds(std::initializer_list<std::string_view> sets, const std::filesystem::path& dataFolder,
+                      std::string_view buildType);
 
     // The whole lists, in table order.
     static const std::vector<GameVersionDt>& gameVersionDts();

@@ -26,8 +26,13 @@ void findBox(wg::Object& self, std::string_view name, wg::Weak<wg::Object>& obje
 void CONEntity::describe(wg::Describe& d) { d.field("_myKind", _kindName); }
 
 ePrefabs CONEntity::kind() {
-    if (_myKind == ePrefabs::None && !_kindName.empty())
-        _myKind = parseEnumOrFail<ePrefabs>(_kindName, "CONEntity._myKind on " + object().path());
+    if (_myKind == ePrefabs::None && !_kindName.empty()) {
+        // The object's path is spelled out only for the error: a kind is asked for often.
+        if (std::optional<ePrefabs> named = parseEnum<ePrefabs>(_kindName))
+            _myKind = *named;
+        else
+            parseEnumOrFail<ePrefabs>(_kindName, "CONEntity._myKind on " + object().path());
+    }
     return _myKind;
 }
 
