@@ -2,6 +2,7 @@
 // real font.
 #include "engine/render/Renderer.h"
 #include "engine/text/FontCache.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/TextMesh.h"
 #include "engine/ui/Text.h"
@@ -298,6 +299,45 @@ TEST(TextMeshTest, LaysOutAndBuildsOnlyWhenSomethingChanged) {
     frame("124", {20, 10});
     EXPECT_EQ(mesh.buildCount(), 4);
     fonts().setRenderer(nullptr);
+}
+
+// Large title letters between runs of small ones: the small glyphs keep shelves of their own, so everything stays
+// on one page, each glyph in its own cell, its coverage where the placement says.
+TEST(GlyphAtlasTest, MixedSizesShareOnePageWithoutOverlapping) {
+    constexpr int kPage = 256, kGap = 2;
+    struct Placed {
+        GlyphAtlas::Placement at;
+        int w, h;
+    };
+    GlyphAtlas atlas(kPage);
+    std::vector<Placed> placed;
+    uint8_t shade = 1;
+    auto add = [&](int w, int h) {
+        std::vector<uint8_t> coverage(static_cast<size_t>(w) * h, shade);
+        placed.push_back({atlas.add(w, h, coverage.data(), w), w, h});
+        const Placed& p = placed.back();
+        ASSERT_GE(p.at.x, kGap);
+        ASSERT_GE(p.at.y, kGap);
+        ASSERT_LE(p.at.x + w + kGap, kPage);
+        ASSERT_LE(p.at.y + h + kGap, kPage);
+        EXPECT_EQ(atlas.pixels(p.at.page).pixel(p.at.x + w - 1, p.at.y + h - 1)[3], shade);
+        shade = static_cast<uint8_t>(shade % 250 + 1);
+    };
+    for (int round = 0; round < 5; ++round) {
+        add(60, 60);
+        for (int i = 0; i < 20; ++i) add(10, 9 + i % 2);
+    }
+    EXPECT_EQ(atlas.pageCount(), 1);
+    for (size_t a = 0; a < placed.size(); ++a)
+        for (size_t b = a + 1; b < placed.size(); ++b) {
+            const Placed &p = placed[a], &q = placed[b];
+            bool apart = p.at.page != q.at.page || p.at.x + p.w + kGap <= q.at.x || q.at.x + q.w + kGap <= p.at.x ||
+                         p.at.y + p.h + kGap <= q.at.y || q.at.y + q.h + kGap <= p.at.y;
+            EXPECT_TRUE(apart) << "glyphs " << a << " and " << b << " overlap";
+        }
+    // A page that is full still opens the next one.
+    while (atlas.pageCount() == 1) add(60, 60);
+    EXPECT_EQ(placed.back().at.page, 1);
 }
 
 } // namespace wg

@@ -30,6 +30,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kHeavyMonsters = 150;
 constexpr int kWarmFrames = 600; // ten seconds of play before measuring, so that the pools are full
 constexpr double kTailShare = 0.999;
+constexpr double kMedian = 0.5;
 constexpr double kMsPerSecond = 1000;
 
 double seconds(Clock::time_point from, Clock::time_point to) {
@@ -90,11 +91,20 @@ BENCHMARK(HeavyBattleStep)
     ->Iterations(3000)
     ->Unit(benchmark::kMillisecond);
 
+// How many frames each drawing benchmark times: 100, or BENCH_DRAW_FRAMES (a few, to count them under callgrind).
+benchmark::IterationCount drawnFrames() {
+    constexpr benchmark::IterationCount kDrawnFrames = 100;
+    const char* asked = std::getenv("BENCH_DRAW_FRAMES");
+    const long frames = asked ? std::strtol(asked, nullptr, 10) : 0;
+    return frames > 0 ? frames : kDrawnFrames;
+}
+
 // What the heavy frame sent to the device, for the bare figure beside it.
 struct DrawnFrame {
     std::size_t quads = 0;
     double quadArea = 0; // mean, in canvas pixels
     double meanSeconds = 0;
+    double medianMs = 0;
 };
 DrawnFrame gHeavyFrame;
 
@@ -112,10 +122,13 @@ DrawnFrame measureList(const wg::DrawList& list) {
     return drawn;
 }
 
-// Drawing one heavy frame (world and interface), the step between drawings not timed.
+// Drawing one heavy frame (world and interface), the step between drawings not timed. One frame is drawn before
+// the timing starts: headless, nothing has been drawn yet, and the first drawing reads the atlas pages it shows.
 void HeavyBattleDraw(benchmark::State& state) {
     bench::HeadlessGame& headless = battle(kHeavyMonsters);
     wg::RenderSystem& renderSystem = headless.app().renderSystem();
+    renderSystem.drawFrame();
+    std::vector<double> frames;
     double total = 0;
     for (auto _ : state) {
         headless.topUp(kHeavyMonsters);
@@ -124,6 +137,7 @@ void HeavyBattleDraw(benchmark::State& state) {
         renderSystem.drawFrame();
         double took = seconds(start, Clock::now());
         total += took;
+        frames.push_back(took);
         state.SetIterationTime(took);
     }
     gHeavyFrame = measureList(renderSystem.lastList());
@@ -133,12 +147,14 @@ void HeavyBattleDraw(benchmark::State& state) {
         renderSystem.drawFrame();
     }
     gHeavyFrame.meanSeconds = total / static_cast<double>(state.iterations());
+    gHeavyFrame.medianMs = percentileMs(frames, kMedian);
+    state.counters["median_ms"] = gHeavyFrame.medianMs;
     state.counters["draw_calls"] = renderSystem.drawCalls();
     state.counters["batches"] = static_cast<double>(renderSystem.lastList().batches().size());
     state.counters["quads"] = static_cast<double>(gHeavyFrame.quads);
     state.counters["quad_area_px"] = gHeavyFrame.quadArea;
 }
-BENCHMARK(HeavyBattleDraw)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(HeavyBattleDraw)->UseManualTime()->Iterations(drawnFrames())->Unit(benchmark::kMillisecond);
 
 // As many quads as the heavy frame, each of its mean area, from one texture in one call straight through SDL on
 // the same headless device.
@@ -164,6 +180,7 @@ void BareQuadsDraw(benchmark::State& state) {
         SDL_Vertex c{{x + side, y + side}, white, {1, 1}}, d{{x, y + side}, white, {0, 1}};
         vertices.insert(vertices.end(), {a, b, c, a, c, d});
     }
+    std::vector<double> frames;
     double total = 0;
     for (auto _ : state) {
         auto start = Clock::now();
@@ -172,14 +189,19 @@ void BareQuadsDraw(benchmark::State& state) {
         renderer.present();
         double took = seconds(start, Clock::now());
         total += took;
+        frames.push_back(took);
         state.SetIterationTime(took);
     }
     SDL_DestroyTexture(texture);
     const double bare = total / static_cast<double>(state.iterations());
+    const double bareMedianMs = percentileMs(frames, kMedian);
     state.counters["quads"] = static_cast<double>(quads);
+    state.counters["median_ms"] = bareMedianMs;
     state.counters["heavy_over_bare"] = bare > 0 ? gHeavyFrame.meanSeconds / bare : 0;
+    // The medians' ratio, which a burst of load on a shared machine moves less than the means'.
+    state.counters["median_heavy_over_bare"] = bareMedianMs > 0 ? gHeavyFrame.medianMs / bareMedianMs : 0;
 }
-BENCHMARK(BareQuadsDraw)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareQuadsDraw)->UseManualTime()->Iterations(drawnFrames())->Unit(benchmark::kMillisecond);
 
 BENCHMARK(HeavyBattleStep)->Arg(500)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMillisecond);
 

@@ -14,21 +14,34 @@ constexpr int kGlyphGap = 2;
 constexpr int kAlpha = 3; // the byte of a pixel that holds its alpha
 constexpr int kBytesPerPixel = 4;
 constexpr uint8_t kWhite = 255;
+
+// A shelf takes glyphs as tall as it or a little shorter; a glyph that would leave more of it empty opens a shelf
+// of its own height.
+bool suits(int shelfHeight, int height) { return height <= shelfHeight && shelfHeight - height <= shelfHeight / 4 + 2; }
+
 } // namespace
 
-// The newest shelf is always the lowest, so it may grow taller while there is room below it.
-bool GlyphAtlas::fitsShelf(const Page& page, int width, int height) const {
-    return page.cursorX + width + kGlyphGap <= _size &&
-           page.shelfY + std::max(page.shelfHeight, height) + kGlyphGap <= _size;
-}
-
-bool GlyphAtlas::openShelf(Page& page, int height) const {
-    int next = page.shelfY + page.shelfHeight + kGlyphGap;
-    if (next + height + kGlyphGap > _size) return false;
-    page.shelfY = next;
-    page.shelfHeight = 0;
-    page.cursorX = kGlyphGap;
-    return true;
+GlyphAtlas::Placement GlyphAtlas::place(int width, int height) {
+    int bestPage = -1;
+    Shelf* best = nullptr;
+    for (size_t p = 0; p < _pages.size(); ++p)
+        for (Shelf& shelf : _pages[p].shelves)
+            if (suits(shelf.height, height) && shelf.cursorX + width + kGlyphGap <= _size &&
+                (!best || shelf.height < best->height)) {
+                best = &shelf;
+                bestPage = static_cast<int>(p);
+            }
+    if (!best) {
+        auto room = std::find_if(_pages.begin(), _pages.end(),
+                                 [&](const Page& page) { return page.bottom + height + kGlyphGap <= _size; });
+        Page& page = room != _pages.end() ? *room : newPage();
+        bestPage = static_cast<int>(&page - _pages.data());
+        best = &page.shelves.emplace_back(Shelf{page.bottom, height, kGlyphGap});
+        page.bottom += height + kGlyphGap;
+    }
+    Placement at{bestPage, best->cursorX, best->y};
+    best->cursorX += width + kGlyphGap;
+    return at;
 }
 
 GlyphAtlas::Page& GlyphAtlas::newPage() {
@@ -36,24 +49,19 @@ GlyphAtlas::Page& GlyphAtlas::newPage() {
     page.image = Pixels(_size, _size);
     // White everywhere, so that filtering at a glyph's edge blends towards white and not towards black.
     for (size_t i = 0; i < page.image.rgba.size(); i += kBytesPerPixel) std::fill_n(&page.image.rgba[i], 3, kWhite);
-    page.shelfY = kGlyphGap;
-    page.cursorX = kGlyphGap;
+    page.bottom = kGlyphGap;
     return page;
 }
 
 GlyphAtlas::Placement GlyphAtlas::add(int width, int height, const uint8_t* coverage, int pitch) {
     WG_CHECK(width + 2 * kGlyphGap <= _size && height + 2 * kGlyphGap <= _size,
              "a glyph of " + std::to_string(width) + "x" + std::to_string(height) + " px is larger than a page");
-    if (_pages.empty()) newPage();
-    if (!fitsShelf(_pages.back(), width, height) && !openShelf(_pages.back(), height)) newPage();
-    Page& page = _pages.back();
-    Placement at{static_cast<int>(_pages.size()) - 1, page.cursorX, page.shelfY};
+    Placement at = place(width, height);
+    Page& page = _pages[at.page];
     for (int row = 0; row < height; ++row) {
         uint8_t* dst = page.image.pixel(at.x, at.y + row);
         for (int col = 0; col < width; ++col) dst[col * kBytesPerPixel + kAlpha] = coverage[row * pitch + col];
     }
-    page.cursorX += width + kGlyphGap;
-    page.shelfHeight = std::max(page.shelfHeight, height);
     page.changed = true;
     return at;
 }

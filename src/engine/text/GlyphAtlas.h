@@ -1,7 +1,9 @@
 #pragma once
 // The pages that hold rasterised glyphs: square RGBA pictures filled shelf by shelf, kept in memory and sent to the
-// renderer again only when they changed. Glyphs are white with their coverage in alpha, so that the vertex colour
-// tints them.
+// renderer again only when they changed. A glyph goes on the lowest shelf that is tall enough for it without
+// wasting much of its height, on any page, so that a title's large letters and a label's small ones keep shelves
+// of their own instead of the small ones leaving most of a tall shelf empty. Glyphs are white with their coverage in
+// alpha, so that the vertex colour tints them.
 #include "engine/core/Math.h"
 #include "engine/render/Draw.h"
 #include "engine/render/Pixels.h"
@@ -39,14 +41,17 @@ public:
     const Pixels& pixels(int page) const { return _pages[page].image; }
 
 private:
+    struct Shelf {
+        int y = 0, height = 0, cursorX = 0;
+    };
     struct Page {
         Pixels image;
         TextureRef texture = nullptr;
-        int shelfY = 0, shelfHeight = 0, cursorX = 0;
+        std::vector<Shelf> shelves;
+        int bottom = 0; // the first row below every shelf
         bool changed = true;
     };
-    bool fitsShelf(const Page& page, int width, int height) const;
-    bool openShelf(Page& page, int height) const;
+    Placement place(int width, int height);
     Page& newPage();
 
     int _size;
