@@ -3,6 +3,7 @@
 #include "engine/platform/App.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gamedata/player/UserStageData.h"
 #include "playtest/CampaignMoves.h"
@@ -99,10 +100,20 @@ bool CampaignPlayer::play() {
 void CampaignPlayer::watchMatch() {
     if (!_inMatch && seen(kWaveLabel)) startMatch();
     if (!_inMatch) return;
-    if (std::string hp = textOf(kCastleHp); !hp.empty()) _castleHp = hp;
+    if (std::string hp = textOf(kCastleHp); !hp.empty()) {
+        _castleHp = hp;
+        _memory.castleNow = firstNumber(hp);
+        if (_memory.castleFirst < 0) _memory.castleFirst = _memory.castleNow;
+    }
+    watchAutomaticWaves();
     if (!_resultSeen && seen(kResult) && !textOf(kResultTitle).empty()) endMatch();
     if (_resultSeen && seen(kLobby)) {
-        writeRow();
+        // The switch turned off as a wave began may still let the game close the chain on the wave before it,
+        // whose row is written already.
+        if (!_lastLost && _matchWave <= _lastAutomatic)
+            --_memory.matches;
+        else
+            writeRow();
         _inMatch = false;
         _memory.shoppingDone = false;
         _memory.shoppingTab = 0;
@@ -119,6 +130,7 @@ void CampaignPlayer::watchMatch() {
         _memory.stageTried = false;
         _memory.stageCellTapped = false;
         _memory.championTried = false;
+        _memory.talentsDone = false;
     }
 }
 
@@ -126,11 +138,37 @@ void CampaignPlayer::startMatch() {
     _inMatch = true;
     _resultSeen = false;
     _matchStart = _runner.playedSeconds();
+    _lastAutomatic = 0;
     _castleHp.clear();
+    _memory.speedTried = false;
     _boughtBefore = std::exchange(_memory.purchases, 0);
     _stage = std::exchange(_memory.stageStarted, 0);
     _champion = std::exchange(_memory.championStarted, false);
     _startWave = firstNumber(textOf(kWaveLabel));
+    _memory.waveNow = _memory.matchFirstWave = _startWave;
+    _memory.castleFirst = _memory.castleNow = -1;
+    _memory.stageOrChampion = _stage > 0 || _champion;
+}
+
+// With the automatic waves on, a won wave shows no result: the next one begins at once and the wave bar counts
+// on. Each wave the bar leaves behind gets its row, as a won match. (With the switch off the bar counts on too, but
+// the result follows.)
+void CampaignPlayer::watchAutomaticWaves() {
+    if (_resultSeen || !automaticWavesOn()) return;
+    long shown = firstNumber(textOf(kWaveLabel));
+    if (shown <= _memory.waveNow) return;
+    _matchEnd = _runner.playedSeconds();
+    ++_memory.matches;
+    _lastLost = false;
+    _matchWave = _memory.waveNow;
+    _memory.lossesInARow = 0;
+    noteWaveWon();
+    writeRow();
+    _lastAutomatic = _matchWave;
+    _matchStart = _matchEnd;
+    _boughtBefore = 0;
+    _memory.waveNow = shown;
+    _startWave = shown;
 }
 
 // The result names the wave to play next: the one lost, or the one after the last won.
@@ -153,10 +191,7 @@ void CampaignPlayer::endMatch() {
         _matchWave = _startWave;
         if (_lastLost) return;
         _memory.stagesWon = std::max(_memory.stagesWon, _stage);
-        if (_matchWave > _memory.bestWave) {
-            _memory.bestWave = static_cast<int>(_matchWave);
-            _memory.lastProgress = _matchEnd;
-        }
+        noteWaveWon();
         return;
     }
     if (_lastLost) {
@@ -164,10 +199,13 @@ void CampaignPlayer::endMatch() {
         return;
     }
     _memory.lossesInARow = 0;
-    if (_matchWave > _memory.bestWave) {
-        _memory.bestWave = static_cast<int>(_matchWave);
-        _memory.lastProgress = _matchEnd;
-    }
+    noteWaveWon();
+}
+
+void CampaignPlayer::noteWaveWon() {
+    if (_matchWave <= _memory.bestWave) return;
+    _memory.bestWave = static_cast<int>(_matchWave);
+    _memory.lastProgress = _matchEnd;
 }
 
 // A stage's row names the stage with its outcome ("S3:won"), and a champion fight's names the fight ("C1:won"),
@@ -214,6 +252,12 @@ std::vector<Object*> CampaignPlayer::reachable(const std::string& piece) {
         if (control.reachable && control.object->path().find(piece) != std::string::npos)
             found.push_back(control.object);
     return found;
+}
+
+bool CampaignPlayer::automaticWavesOn() {
+    Object* face = seen("UIRootGame/AutoBattle/Button/Face");
+    Image* image = face ? face->getComponent<Image>() : nullptr;
+    return image && image->sprite().find("green") != std::string::npos;
 }
 
 long CampaignPlayer::wallet(const std::string& currency) {
