@@ -21,8 +21,10 @@ namespace {
 
 constexpr double kAfterMoveSeconds = 0.3;   // a player looks at what a tap did before the next
 constexpr double kLookSeconds = 0.5;        // and glances at the screen again when there is nothing to do
-constexpr double kStuckSeconds = 45 * 60.0; // play time without a new wave won before the player gives up
-constexpr double kIdleSeconds = 3 * 60.0;   // time outside a match with nothing it could do
+constexpr double kStuckSeconds = 45 * 60.0; // play time without a new wave won before the player gives up,
+constexpr int kFruitlessReturns = 2;        // once that many returns have not carried it past its best either
+constexpr double kHopelessSeconds = 3 * kStuckSeconds; // and in any case
+constexpr double kIdleSeconds = 3 * 60.0;              // time outside a match with nothing it could do
 
 constexpr const char* kWaveLabel = "UIRootGame/WaveBar/Badge/Label";
 constexpr const char* kResult = "UIRootGame/Result/Panel";
@@ -206,6 +208,7 @@ void CampaignPlayer::noteWaveWon() {
     if (_matchWave <= _memory.bestWave) return;
     _memory.bestWave = static_cast<int>(_matchWave);
     _memory.lastProgress = _matchEnd;
+    _memory.returnsAtProgress = _memory.returns;
 }
 
 // A stage's row names the stage with its outcome ("S3:won"), and a champion fight's names the fight ("C1:won"),
@@ -234,7 +237,13 @@ bool CampaignPlayer::finished() const {
     return _options.neverBuys && _lastLost;
 }
 
-bool CampaignPlayer::stuck() const { return _runner.playedSeconds() - _memory.lastProgress > kStuckSeconds; }
+// A late climb back to the old best can take longer than the patience for a new wave, so the player gives up only
+// when returns have not helped either.
+bool CampaignPlayer::stuck() const {
+    double waiting = _runner.playedSeconds() - _memory.lastProgress;
+    bool returnsFailed = _memory.returns - _memory.returnsAtProgress >= kFruitlessReturns;
+    return (waiting > kStuckSeconds && returnsFailed) || waiting > kHopelessSeconds;
+}
 
 Object* CampaignPlayer::seen(const std::string& name) { return _runner.find(name); }
 

@@ -61,6 +61,7 @@ struct CampaignMemory {
     double fastestSpeed = 0;      // the fastest rate the speed button has shown
     bool talentsDone = false;     // this visit spent the talent points there were
     int returns = 0;              // returns taken
+    int returnsAtProgress = 0;    // returns taken when the last new wave was won
     long waveNow = 0;             // the wave the match's wave bar shows
     bool stageOrChampion = false; // the match on screen is a stage of the map or a champion fight
     long castleFirst = -1;        // the castle's health as first seen in the match
