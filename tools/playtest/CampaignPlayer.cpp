@@ -22,7 +22,8 @@ namespace {
 constexpr double kAfterMoveSeconds = 0.3;   // a player looks at what a tap did before the next
 constexpr double kLookSeconds = 0.5;        // and glances at the screen again when there is nothing to do
 constexpr double kStuckSeconds = 45 * 60.0; // play time without a new wave won before the player gives up,
-constexpr int kFruitlessReturns = 2;        // once that many returns have not carried it past its best either
+constexpr int kFruitlessReturns = 3; // once the climbs after two returns have not carried it past its best either,
+                                     // so that it would go back a third time
 constexpr double kHopelessSeconds = 3 * kStuckSeconds; // and in any case
 constexpr double kIdleSeconds = 3 * 60.0;              // time outside a match with nothing it could do
 
