@@ -59,6 +59,11 @@ struct ReturnTest : GameAppTest {
     }
     UIRootLobby& lobby() { return *GameSceneClass::_gLobbyUiRoot; }
     UIPopupReturn& popup() { return *lobby()._returnPopupObj->getComponent<UIPopupReturn>(); }
+    // The stones a plain return pays at wave 25, worked from the table as the popup must.
+    static double payAtWave25() {
+        const RewardDt& reward = DBLoader::reward();
+        return 25.0 * reward.ReturnBasic * (25 / reward.ReturnDivide + 1);
+    }
     // Wave 25 with the best at 30, a gate, a hero, a tower and the bowmen above their first level.
     void progressed() {
         UserData::_myWaveData.idx = 25;
@@ -128,9 +133,10 @@ TEST_F(ReturnTest, ThePopupShowsThePayAndPaysOneReturnHoweverOftenItIsPressed) {
     frames(0.5);
     UIPopupReturn& shown = popup();
     ASSERT_TRUE(shown.object().activeInHierarchy());
-    // 25 x 5 x (25 / 10 + 1) with no lab.
+    // The wave × ReturnBasic × (wave / ReturnDivide + 1), with no lab.
+    const double pay = payAtWave25();
     EXPECT_EQ(shown._waveText->text(), "25");
-    EXPECT_EQ(shown._returnRewardText->text(), "375");
+    EXPECT_EQ(shown._returnRewardText->text(), std::to_string(static_cast<std::int64_t>(pay)));
     EXPECT_EQ(shown._txtDesc->text(), "1");
     EXPECT_EQ(shown._adsReturnCntText->text(), std::to_string(UserData::_AdsReturnCnt));
 
@@ -142,11 +148,11 @@ TEST_F(ReturnTest, ThePopupShowsThePayAndPaysOneReturnHoweverOftenItIsPressed) {
     frames(0.1);
     shown.btnAdsReturn();
     EXPECT_TRUE(shown.object().activeInHierarchy()) << "the back key does not cut the fade short";
-    EXPECT_DOUBLE_EQ(UserData::_myRealEnhanceStone, 100 + 375);
+    EXPECT_DOUBLE_EQ(UserData::_myRealEnhanceStone, 100 + pay);
     EXPECT_EQ(UserData::_FirstReturn, 1);
     ASSERT_TRUE(lobbyRebuilt(old));
     EXPECT_EQ(UserData::_myWaveData.idx, 1);
-    EXPECT_DOUBLE_EQ(UserData::_myRealEnhanceStone, 100 + 375);
+    EXPECT_DOUBLE_EQ(UserData::_myRealEnhanceStone, 100 + pay);
 }
 
 TEST_F(ReturnTest, TheVideoPaysTheDoubledReturnOnce) {
@@ -163,7 +169,7 @@ TEST_F(ReturnTest, TheVideoPaysTheDoubledReturnOnce) {
     EXPECT_EQ(UserData::_AdsReturnCnt, 3);
     shown.btnReturn();
     shown.rewardDone();
-    EXPECT_DOUBLE_EQ(UserData::_myRealEnhanceStone, 100 + 750);
+    EXPECT_DOUBLE_EQ(UserData::_myRealEnhanceStone, 100 + 2 * payAtWave25());
 }
 
 } // namespace

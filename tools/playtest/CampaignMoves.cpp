@@ -7,6 +7,7 @@
 #include "playtest/CampaignPlayer.h"
 #include "playtest/Runner.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdlib>
@@ -27,6 +28,9 @@ constexpr int kChestTapsPerVisit = 5; // as many chests as a full ring of keys o
 constexpr int kStagesPlayed = 10;     // the map's stages the campaign wins on its way
 constexpr long kStageStamina = 5;     // what a stage's start costs
 constexpr int kJoinsPerVisit = 3;     // new cards a visit sets in place, so a card that will not join is left alone
+constexpr double kNormalSpeed = 1;    // the speed button's label at the game's own pace
+constexpr long kAutomaticWaves = 6;   // waves a return's climb lets run on between two visits to the lobby
+constexpr int kTalentRows = 4, kTalentColumns = 5; // the talents screen's grid
 
 // The overlays of the tutorials, while they lead.
 constexpr std::array<const char*, 4> kTutorials = {"UITowerTutorial", "UIItemTutorial", "UIRootTown/Tutorial",
@@ -295,7 +299,9 @@ long staminaLeft(CampaignPlayer& player) { return std::atol(player.textOf("UISub
 bool playStage(CampaignPlayer& player, const char*) {
     CampaignMemory& memory = player.memory();
     // The first battle is the one the game leads a new player into.
-    if (memory.stageTried || memory.stagesWon >= kStagesPlayed || memory.matches == 0) return false;
+    // A stage fights the castle's wave, so right after a lost wave it would only lose the stamina too.
+    if (memory.stageTried || memory.stagesWon >= kStagesPlayed || memory.matches == 0 || memory.lossesInARow > 0)
+        return false;
     if (player.seen("StageMap/Detail/Panel/Body/Start")) {
         memory.stageTried = true;
         if (tapEnding(player, "StageMap/Detail/Panel/Body/Start")) {
@@ -343,6 +349,88 @@ bool startChampion(CampaignPlayer& player, const char* panel) {
     return memory.championStarted;
 }
 
+// The rate the speed button's label shows ("X2" is 2), or -1.
+double speedShown(CampaignPlayer& player, const std::string& button) {
+    std::string label = player.textOf(button + "/Face/Label");
+    std::size_t digits = label.find_first_of("0123456789");
+    return digits == std::string::npos ? -1 : std::atof(label.c_str() + digits);
+}
+
+// The player watches a wave it has not beaten yet at the game's normal speed ("X1"). Waves it has beaten before,
+// on the climb after a return, it plays as fast as the button goes: once a match it presses it to see whether a
+// faster rate has opened, and when the press shows a slower one than the fastest seen, it presses on round to the
+// fastest again.
+bool chooseSpeed(CampaignPlayer& player, const char* button) {
+    CampaignMemory& memory = player.memory();
+    double shown = speedShown(player, button);
+    if (shown < 0) return false;
+    memory.fastestSpeed = std::max(memory.fastestSpeed, shown);
+    bool replaying = memory.returns > 0 && !memory.stageOrChampion && memory.waveNow <= memory.bestWave;
+    if (!replaying) return shown != kNormalSpeed && tapEnding(player, button);
+    if (memory.speedTried && shown >= memory.fastestSpeed) return false;
+    memory.speedTried = true;
+    return tapEnding(player, button);
+}
+
+// After a return the waves up to the old best are ones the castle has beaten before: the player lets them run on
+// by themselves, a few at a time, without a visit to the lobby between them: the visit after them mends the castle
+// and buys the levels the gold of those waves pays for. It visits the lobby sooner when the castle is down to half
+// its health, and from the wave where it stopped before it shops after each wave again. Stages and champion
+// fights are played one at a time.
+bool switchAutomaticWaves(CampaignPlayer& player, const char* button) {
+    CampaignMemory& memory = player.memory();
+    if (player.reachable(button).empty()) return false;
+    bool healthy = memory.castleNow >= 0 && memory.castleNow * 2 >= memory.castleFirst;
+    bool wanted = memory.returns > 0 && !memory.stageOrChampion && memory.waveNow < memory.bestWave && healthy &&
+                  memory.waveNow - memory.matchFirstWave < kAutomaticWaves - 1;
+    return player.automaticWavesOn() != wanted && tapEnding(player, button);
+}
+
+bool takeReturn(CampaignPlayer& player, const char* button) {
+    if (!tapEnding(player, button)) return false;
+    ++player.memory().returns;
+    return true;
+}
+
+// The steps bought of a talent and its most, read off its cell ("2/5").
+std::pair<long, long> talentSteps(CampaignPlayer& player, const std::string& cell) {
+    std::string count = player.textOf(cell + "/Count");
+    std::size_t slash = count.find('/');
+    if (slash == std::string::npos) return {0, 0};
+    return {std::atol(count.c_str()), std::atol(count.c_str() + slash + 1)};
+}
+
+// Once a visit the player opens the talents from the heroes board and spends every point it has, each on the
+// first talent in the grid that is open and not complete; then it closes the screen.
+bool spendTalents(CampaignPlayer& player, const char*) {
+    CampaignMemory& memory = player.memory();
+    if (memory.talentsDone) return false;
+    constexpr const char* kBoard = "UIRootLobby/Talents/Panel/Body/";
+    if (player.reachable(kBoard).empty()) {
+        if (!openTab(player, "Heroes")) {
+            memory.talentsDone = true;
+            return false;
+        }
+        if (tapEnding(player, "Boards/Heroes/Body/Talents")) return true;
+        memory.talentsDone = true;
+        return false;
+    }
+    std::string board = kBoard;
+    if (std::atol(player.textOf(board + "Points/Value").c_str()) > 0) {
+        for (int row = 0; row < kTalentRows; ++row)
+            for (int column = 0; column < kTalentColumns; ++column) {
+                std::string cell =
+                    board + "Grid/Row" + std::to_string(row) + "/T" + std::to_string(row * kTalentColumns + column);
+                auto [steps, most] = talentSteps(player, cell);
+                if (steps >= most || player.seen(cell + "/Lock") || !tapEnding(player, cell.c_str())) continue;
+                if (tapEnding(player, (board + "Detail/Spend").c_str())) ++memory.purchases;
+                return true;
+            }
+    }
+    memory.talentsDone = true;
+    return tapEnding(player, (board + "Close").c_str());
+}
+
 bool enterTown(CampaignPlayer& player, const char* name) {
     CampaignMemory& memory = player.memory();
     if (memory.townVisited || player.seen("UIRootTownSub/Town/Lock")) return false;
@@ -368,15 +456,19 @@ constexpr CampaignMove kMoves[] = {
     {"declines an advertisement", nullptr, false, true, tapEnding, "AdsPopup/Panel/Body/Close"},
     {"closes an item's card", nullptr, false, true, tapEnding, "UIItemInfoPopup/Panel/Body/Close"},
     // The rest waits while a tutorial leads, so that nothing pulls the screen away from under its hands.
-    {"takes the plain return", nullptr, false, false, tapEnding, "ReturnPopup/Panel/Body/Plain/Return"},
+    {"takes the plain return", nullptr, false, false, takeReturn, "ReturnPopup/Panel/Body/Plain/Return"},
     {"fights the champion", nullptr, true, false, startChampion, "UIBossPopup/Panel/"},
     {"closes any other popup", nullptr, false, false, tapEnding, "Popup/Panel/Body/Close"},
     {"picks up a stone", "UIRootGame", false, false, tapWorld, "WpObj/Sprite"},
+    {"lets the waves it has beaten run on", "UIRootGame/AutoBattle/Button", false, false, switchAutomaticWaves,
+     "UIRootGame/AutoBattle/Button"},
+    {"chooses the speed", "UIRootGame/Speed/Button", false, false, chooseSpeed, "UIRootGame/Speed/Button"},
     {"summons heroes and uses their skills", "UIRootGame/Tray", false, false, pressHeroes, "Tray/Heroes/"},
     {"builds in the town", "UIRootTown/Layout/Lobby", true, false, buildTown, nullptr},
     {"goes back to the lobby", "UIRootTown/Layout/Lobby", false, false, tapEnding, "UIRootTown/Layout/Lobby"},
     {"builds a tower and sets new cards in place", "UIRootLobby/Controls/Battle", true, false, buildTower, nullptr},
     {"shops in the lobby", "UIRootLobby/Controls/Battle", true, false, shop, nullptr},
+    {"spends its talent points", "UIRootLobby/Controls/Battle", true, false, spendTalents, nullptr},
     {"opens chests", "UIRootLobby/Controls/Battle", false, false, openChests, nullptr},
     {"puts new pieces on", "UIRootLobby/Controls/Battle", false, false, equipItems, nullptr},
     {"combines like jewels", "UIRootLobby/Controls/Battle", false, false, combineJewels, nullptr},

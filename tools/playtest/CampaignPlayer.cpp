@@ -3,6 +3,7 @@
 #include "engine/platform/App.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gamedata/player/UserStageData.h"
 #include "playtest/CampaignMoves.h"
@@ -20,8 +21,11 @@ namespace {
 
 constexpr double kAfterMoveSeconds = 0.3;   // a player looks at what a tap did before the next
 constexpr double kLookSeconds = 0.5;        // and glances at the screen again when there is nothing to do
-constexpr double kStuckSeconds = 45 * 60.0; // play time without a new wave won before the player gives up
-constexpr double kIdleSeconds = 3 * 60.0;   // time outside a match with nothing it could do
+constexpr double kStuckSeconds = 45 * 60.0; // play time without a new wave won before the player gives up,
+constexpr int kFruitlessReturns = 3; // once the climbs after two returns have not carried it past its best either,
+                                     // so that it would go back a third time
+constexpr double kHopelessSeconds = 3 * kStuckSeconds; // and in any case
+constexpr double kIdleSeconds = 3 * 60.0;              // time outside a match with nothing it could do
 
 constexpr const char* kWaveLabel = "UIRootGame/WaveBar/Badge/Label";
 constexpr const char* kResult = "UIRootGame/Result/Panel";
@@ -99,10 +103,20 @@ bool CampaignPlayer::play() {
 void CampaignPlayer::watchMatch() {
     if (!_inMatch && seen(kWaveLabel)) startMatch();
     if (!_inMatch) return;
-    if (std::string hp = textOf(kCastleHp); !hp.empty()) _castleHp = hp;
+    if (std::string hp = textOf(kCastleHp); !hp.empty()) {
+        _castleHp = hp;
+        _memory.castleNow = firstNumber(hp);
+        if (_memory.castleFirst < 0) _memory.castleFirst = _memory.castleNow;
+    }
+    watchAutomaticWaves();
     if (!_resultSeen && seen(kResult) && !textOf(kResultTitle).empty()) endMatch();
     if (_resultSeen && seen(kLobby)) {
-        writeRow();
+        // The switch turned off as a wave began may still let the game close the chain on the wave before it,
+        // whose row is written already.
+        if (!_lastLost && _matchWave <= _lastAutomatic)
+            --_memory.matches;
+        else
+            writeRow();
         _inMatch = false;
         _memory.shoppingDone = false;
         _memory.shoppingTab = 0;
@@ -119,6 +133,7 @@ void CampaignPlayer::watchMatch() {
         _memory.stageTried = false;
         _memory.stageCellTapped = false;
         _memory.championTried = false;
+        _memory.talentsDone = false;
     }
 }
 
@@ -126,11 +141,37 @@ void CampaignPlayer::startMatch() {
     _inMatch = true;
     _resultSeen = false;
     _matchStart = _runner.playedSeconds();
+    _lastAutomatic = 0;
     _castleHp.clear();
+    _memory.speedTried = false;
     _boughtBefore = std::exchange(_memory.purchases, 0);
     _stage = std::exchange(_memory.stageStarted, 0);
     _champion = std::exchange(_memory.championStarted, false);
     _startWave = firstNumber(textOf(kWaveLabel));
+    _memory.waveNow = _memory.matchFirstWave = _startWave;
+    _memory.castleFirst = _memory.castleNow = -1;
+    _memory.stageOrChampion = _stage > 0 || _champion;
+}
+
+// With the automatic waves on, a won wave shows no result: the next one begins at once and the wave bar counts
+// on. Each wave the bar leaves behind gets its row, as a won match. (With the switch off the bar counts on too, but
+// the result follows.)
+void CampaignPlayer::watchAutomaticWaves() {
+    if (_resultSeen || !automaticWavesOn()) return;
+    long shown = firstNumber(textOf(kWaveLabel));
+    if (shown <= _memory.waveNow) return;
+    _matchEnd = _runner.playedSeconds();
+    ++_memory.matches;
+    _lastLost = false;
+    _matchWave = _memory.waveNow;
+    _memory.lossesInARow = 0;
+    noteWaveWon();
+    writeRow();
+    _lastAutomatic = _matchWave;
+    _matchStart = _matchEnd;
+    _boughtBefore = 0;
+    _memory.waveNow = shown;
+    _startWave = shown;
 }
 
 // The result names the wave to play next: the one lost, or the one after the last won.
@@ -153,10 +194,7 @@ void CampaignPlayer::endMatch() {
         _matchWave = _startWave;
         if (_lastLost) return;
         _memory.stagesWon = std::max(_memory.stagesWon, _stage);
-        if (_matchWave > _memory.bestWave) {
-            _memory.bestWave = static_cast<int>(_matchWave);
-            _memory.lastProgress = _matchEnd;
-        }
+        noteWaveWon();
         return;
     }
     if (_lastLost) {
@@ -164,10 +202,14 @@ void CampaignPlayer::endMatch() {
         return;
     }
     _memory.lossesInARow = 0;
-    if (_matchWave > _memory.bestWave) {
-        _memory.bestWave = static_cast<int>(_matchWave);
-        _memory.lastProgress = _matchEnd;
-    }
+    noteWaveWon();
+}
+
+void CampaignPlayer::noteWaveWon() {
+    if (_matchWave <= _memory.bestWave) return;
+    _memory.bestWave = static_cast<int>(_matchWave);
+    _memory.lastProgress = _matchEnd;
+    _memory.returnsAtProgress = _memory.returns;
 }
 
 // A stage's row names the stage with its outcome ("S3:won"), and a champion fight's names the fight ("C1:won"),
@@ -196,7 +238,13 @@ bool CampaignPlayer::finished() const {
     return _options.neverBuys && _lastLost;
 }
 
-bool CampaignPlayer::stuck() const { return _runner.playedSeconds() - _memory.lastProgress > kStuckSeconds; }
+// A late climb back to the old best can take longer than the patience for a new wave, so the player gives up only
+// when returns have not helped either.
+bool CampaignPlayer::stuck() const {
+    double waiting = _runner.playedSeconds() - _memory.lastProgress;
+    bool returnsFailed = _memory.returns - _memory.returnsAtProgress >= kFruitlessReturns;
+    return (waiting > kStuckSeconds && returnsFailed) || waiting > kHopelessSeconds;
+}
 
 Object* CampaignPlayer::seen(const std::string& name) { return _runner.find(name); }
 
@@ -214,6 +262,12 @@ std::vector<Object*> CampaignPlayer::reachable(const std::string& piece) {
         if (control.reachable && control.object->path().find(piece) != std::string::npos)
             found.push_back(control.object);
     return found;
+}
+
+bool CampaignPlayer::automaticWavesOn() {
+    Object* face = seen("UIRootGame/AutoBattle/Button/Face");
+    Image* image = face ? face->getComponent<Image>() : nullptr;
+    return image && image->sprite().find("green") != std::string::npos;
 }
 
 long CampaignPlayer::wallet(const std::string& currency) {

@@ -3,8 +3,9 @@
 // what it can see. What it tries on each screen is a table of moves (CampaignMoves.h); this class gives the moves
 // their eyes and hands, keeps what a player remembers between screens, and writes a row for every match: its
 // number, the play time at its end, how long it lasted, the wave, won or lost, the castle's health as last seen,
-// the gold back in the lobby, and how many things were bought before it. A line tells when a locked part of the
-// lobby is first found open.
+// the gold back in the lobby, and how many things were bought before it; a wave won on the automatic waves, which
+// shows no result, gets its row as it hands over to the next (its gold reads -1, as the wallet is hidden then). A
+// line tells when a locked part of the lobby is first found open.
 #include "engine/core/Math.h"
 
 #include <cstddef>
@@ -56,6 +57,16 @@ struct CampaignMemory {
     bool championStarted = false; // and started the fight, until its match begins
     int championsWon = 0;         // champion fights won
     double lastProgress = 0;      // play time of the last wave won
+    bool speedTried = false;      // this match pressed the speed button once to look for a faster rate
+    double fastestSpeed = 0;      // the fastest rate the speed button has shown
+    bool talentsDone = false;     // this visit spent the talent points there were
+    int returns = 0;              // returns taken
+    int returnsAtProgress = 0;    // returns taken when the last new wave was won
+    long waveNow = 0;             // the wave the match's wave bar shows
+    bool stageOrChampion = false; // the match on screen is a stage of the map or a champion fight
+    long castleFirst = -1;        // the castle's health as first seen in the match
+    long matchFirstWave = 0;      // the wave the match began with
+    long castleNow = -1;          // and as last seen
 };
 
 class CampaignPlayer {
@@ -71,6 +82,8 @@ public:
     std::string textOf(const std::string& name);
     // Controls a tap at their centre would reach now, whose paths hold the piece.
     std::vector<Object*> reachable(const std::string& piece);
+    // Whether the battle's automatic-waves switch shows on (green).
+    bool automaticWavesOn();
     // The amount a currency pill of the top bar shows (Gold, Wood, Jewel, Stone), or -1.
     long wallet(const std::string& currency);
 
@@ -89,6 +102,8 @@ private:
     void startMatch();
     void endMatch();
     void writeRow();
+    void watchAutomaticWaves();
+    void noteWaveWon(); // the match's wave, won, may be a new best
     void watchDoors();
     bool finished() const;
     bool stuck() const;
@@ -102,11 +117,12 @@ private:
     bool _lastLost = false;
     double _matchStart = 0, _matchEnd = 0;
     long _matchWave = 0;
-    long _startWave = 0;    // as the wave bar showed it when the match began
-    int _boughtBefore = 0;  // purchases in the lobby before the match
-    int _stage = 0;         // the map's stage this match plays, or 0 for the castle's next wave
-    bool _champion = false; // this match fights the champion
-    std::string _castleHp;  // as last seen in the match: the result panel hides the bar
+    long _startWave = 0;     // as the wave bar showed it when the match began
+    long _lastAutomatic = 0; // the last wave whose row the automatic waves wrote
+    int _boughtBefore = 0;   // purchases in the lobby before the match
+    int _stage = 0;          // the map's stage this match plays, or 0 for the castle's next wave
+    bool _champion = false;  // this match fights the champion
+    std::string _castleHp;   // as last seen in the match: the result panel hides the bar
     struct Door {
         const char* what;
         const char* control; // shows a Lock beneath it while closed
