@@ -38,7 +38,7 @@ for run in plain doubled; do
         { grep -v '^  ' "$work/$run.log" | tail -5; fail "the $run return"; }
     [ "$(grep -c '^info return: wave 25' "$work/$run.log")" = 1 ] || fail "the $run return was not made once"
 done
-check "$work/plain" 1600
-check "$work/doubled" 3100
+check "$work/plain" 3600
+check "$work/doubled" 7100
 [ "$(value "$work/doubled" _AdsReturnCnt)" = 3 ] || fail "the advertisement count did not start over"
 echo "return: plain and doubled, each paid once, the waves and levels started again and the rest kept"
