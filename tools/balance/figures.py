@@ -6,7 +6,8 @@ the rows as a wave lower than the one before. Columns: the first wave's length; 
 2 to 9; whether every one of the first ten matches was followed by a purchase; the wave of the first loss; the
 most tries any wave took before the first return; when the first return came; and, for each return, the minutes
 the climb before it took to its best wave against the minutes the climb after it took to reach that wave again,
-with the share of the first in brackets and a + when it then went higher; when wave 30 was first won and the
+with the share of the first in brackets, then the share of the time the game first took from its start to that
+wave, and a + when it then went higher; when wave 30 was first won and the
 stages won by then; the stages won in the whole run; and when the first champion fell.
 """
 import re
@@ -77,7 +78,10 @@ def summary(rows, doors, fights):
         back = before[-1]["at"]
         went_on = any(r["wave"] > best and not r["lost"] for r in after)
         climbed = reached["at"] - start
-        took = f"{again['at'] - back:.0f} ({(again['at'] - back) / climbed:.0%})" if again and climbed else "-"
+        first = next(r for r in rows if r["wave"] >= best and not r["lost"])["at"]
+        took = "-"
+        if again and climbed:
+            took = f"{again['at'] - back:.0f} ({(again['at'] - back) / climbed:.0%}; {(again['at'] - back) / first:.0%} of {first:.0f})"
         returns.append(f"{best}:{climbed:.0f}->{took}{'+' if went_on else ''}")
         start = back
     first_return = f"{parts[0][-1]['at']:.0f}" if len(parts) > 1 else "-"
