@@ -17,6 +17,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <stdexcept>
@@ -165,6 +166,8 @@ std::int32_t levelsCost(ePrefabs kind, std::int32_t from, std::int32_t to) {
 Measured measure(bench::HeadlessGame& game, ePrefabs kind, std::int32_t level, const Fight& fight) {
     WaveData wave = UserData::_myWaveData;
     wave.idx = fight.wave;
+    // A player at that wave has reached it, which opens the automatic switches of the battle screen.
+    wave._myBestWaveIdx = std::max(wave._myBestWaveIdx, fight.wave);
     // The castle side is built with the lobby: a first match shows the lobby again, built from the new records.
     holdOnly(kind, level, wave);
     game.play(std::string(kStartMatch) + kMatchShown);

@@ -31,7 +31,7 @@ std::vector<Buyable> buyableKinds();
 std::int32_t levelsCost(ePrefabs kind, std::int32_t from, std::int32_t to);
 
 struct Fight {
-    std::int32_t wave = 20;
+    std::int32_t wave = 30;
     double seconds = 60; // battle time from the start of the match
     std::uint64_t seed = 1;
 };

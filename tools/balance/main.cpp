@@ -74,7 +74,7 @@ int run(const Options& o) {
 int main(int argc, char** argv) {
     CLI::App cli{"Damage per gold of every hero, troop and tower, measured in battles of the game."};
     Options o;
-    cli.add_option("--wave", o.fight.wave, "Wave that every battle fights (default 20)")->check(CLI::Range(1, 100000));
+    cli.add_option("--wave", o.fight.wave, "Wave that every battle fights (default 30)")->check(CLI::Range(1, 100000));
     cli.add_option("--seconds", o.fight.seconds, "Battle time measured from the start of the match (default 60)")
         ->check(CLI::Range(1.0, 3600.0));
     cli.add_option("--seed", o.fight.seed, "First seed of chance (default 1)");
