@@ -12,8 +12,9 @@ void DamageMeter::observe(const MGTeam& teams) {
     for (const auto& entry : teams.teamList(eTeam::Team2)) {
         CONEntity* entity = entry.get();
         CONCharacter* unit = entity ? entity->character() : nullptr;
-        // The enemy's castle is parked and takes no part; a champion's health counts as any monster's.
-        if (!unit || dynamic_cast<const CONBoss*>(unit)) continue;
+        // The enemy's castle is parked and takes no part; a champion's health counts as any monster's. A unit
+        // taken from the pool carries the health of its last life until its first step sets it up.
+        if (!unit || dynamic_cast<const CONBoss*>(unit) || !unit->_bFirstUpdate) continue;
         see(unit->_myId, unit->_myCurHP, unit->gaugeMaxHp());
     }
     endFrame();

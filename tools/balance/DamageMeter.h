@@ -3,7 +3,7 @@
 // of every monster on the field and adds what each has lost since it was last seen, down to nothing for one that
 // fell. So whatever removes health counts (blows, criticals, splash, skills, poison, after armour), and nothing
 // counts twice. Units come from a pool and go back to it, so a monster is known by its entity number, which the
-// field gives anew to every unit it takes.
+// field gives anew to every unit it takes, and counts from its first step on, which sets its health.
 #include <cstdint>
 #include <unordered_map>
 

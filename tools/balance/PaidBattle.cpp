@@ -16,6 +16,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/platform/App.h"
 
 #include <algorithm>
 #include <array>
@@ -37,6 +38,7 @@ constexpr std::int32_t kTownOpened = 2;
 // A gate reinforced far past any real save, so that a crowd at the wall cannot end the match within a frame; the
 // gate deals no damage of its own.
 constexpr std::int32_t kGateEnhance = 100000;
+constexpr long kFramesAllowed = 4; // frames of a span at the slowest play speed, and more
 constexpr std::array kTroops = {ePrefabs::MinionHumanBow, ePrefabs::MinionHumanSword, ePrefabs::MinionHumanBomb,
                                 ePrefabs::MinionCatapult};
 
@@ -164,7 +166,10 @@ std::int32_t levelsCost(ePrefabs kind, std::int32_t from, std::int32_t to) {
 }
 
 Measured measure(bench::HeadlessGame& game, ePrefabs kind, std::int32_t level, const Fight& fight) {
-    WaveData wave = UserData::_myWaveData;
+    // A match moves the record's cursor through the group sizes: every fight starts from the record as the first
+    // found it, so that each meets the same groups.
+    static const WaveData kFirstRecord = UserData::_myWaveData;
+    WaveData wave = kFirstRecord;
     wave.idx = fight.wave;
     // A player at that wave has reached it, which opens the automatic switches of the battle screen.
     wave._myBestWaveIdx = std::max(wave._myBestWaveIdx, fight.wave);
@@ -180,7 +185,10 @@ Measured measure(bench::HeadlessGame& game, ePrefabs kind, std::int32_t level, c
     game.play(kStartMatch);
     DamageMeter meter;
     Measured measured;
-    while (wg::Time::time() - start < fight.seconds) {
+    // A match whose time stood still (a popup that pauses it) would never end the span.
+    const auto frameLimit = static_cast<long>(fight.seconds / wg::App::kStepSeconds) * kFramesAllowed;
+    for (long frames = 0; wg::Time::time() - start < fight.seconds; ++frames) {
+        if (frames > frameLimit) throw std::runtime_error("the match's time stood still");
         game.frame();
         mendCastle();
         MGTeam* field = teams();
