@@ -96,13 +96,9 @@ void holdTower(ePrefabs kind, std::int32_t level, bool isTower) {
 }
 
 void holdTroops(ePrefabs kind, std::int32_t level) {
+    // No enhancement: the records keep a new player's, as nothing here buys any.
     for (ePrefabs troop : kTroops) {
-        MinionData* record = UserData::GetMinionData(enumValue(troop));
-        if (!record) continue;
-        *record = MinionData{};
-        record->lv = troop == kind ? level : kStartLevel;
-        record->enhanceNeedNum = 1;
-        UserData::SetMinionData(enumValue(troop));
+        UserData::SetMinionLevel(enumValue(troop), troop == kind ? level : kStartLevel);
         if (std::string_view barrack = UserTownData::barrackOf(enumValue(troop)); !barrack.empty())
             UserTownData::SetUpgradeCnt(std::string(barrack), troop == kind ? kBarrackBuilt : 0);
     }
