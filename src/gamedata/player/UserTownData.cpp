@@ -167,17 +167,21 @@ std::int32_t UserTownData::GetWorkerUpgradeCnt(eWorkerType type) {
 
 std::int32_t UserTownData::GetRetunStonePlusUpgradeCnt() { return GetUpgradeCnt("bldg_lab_01"); }
 
-bool UserTownData::GetBarrackUnitCheck(std::int32_t kind) {
+std::string_view UserTownData::barrackOf(std::int32_t kind) {
     switch (static_cast<ePrefabs>(kind)) {
-    case ePrefabs::MinionHumanBow:
-        return true;
     case ePrefabs::MinionHumanSword:
-        return GetUpgradeCnt("bldg_barrack_01") > 0;
+        return "bldg_barrack_01";
     case ePrefabs::MinionHumanBomb:
-        return GetUpgradeCnt("bldg_barrack_02") > 0;
+        return "bldg_barrack_02";
     case ePrefabs::MinionCatapult:
-        return GetUpgradeCnt("bldg_barrack_03") > 0;
+        return "bldg_barrack_03";
     default:
-        return false;
+        return {};
     }
+}
+
+bool UserTownData::GetBarrackUnitCheck(std::int32_t kind) {
+    if (static_cast<ePrefabs>(kind) == ePrefabs::MinionHumanBow) return true;
+    std::string_view barrack = barrackOf(kind);
+    return !barrack.empty() && GetUpgradeCnt(std::string(barrack)) > 0;
 }

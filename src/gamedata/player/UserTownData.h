@@ -46,6 +46,8 @@ public:
     static std::int32_t GetRetunStonePlusUpgradeCnt();
     // Whether a troop kind may fight: bowmen always, the others once their barrack is built.
     static bool GetBarrackUnitCheck(std::int32_t kind);
+    // The barrack that opens a troop kind; empty for the bowmen, who need none, and for other kinds.
+    static std::string_view barrackOf(std::int32_t kind);
 
     // The building whose level raises a unit kind's attack; empty for kinds without one.
     static std::string_view baseAttackBuilding(std::int32_t kind);
