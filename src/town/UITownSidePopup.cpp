@@ -215,12 +215,6 @@ void UITownSidePopup::TabColor() {
             face->setColor(no == _tabNo ? wg::Color::white() : kTabIdle);
 }
 
-UITownCell* UITownSidePopup::cellNamed(const std::string& indexName) const {
-    for (const auto& weak : _cellList)
-        if (UITownCell* cell = weak.get(); cell && cell->row().IndexName == indexName) return cell;
-    return nullptr;
-}
-
 void UITownSidePopup::NeedLevel(UITownCell& cell) {
     if (buildingLevel(_bldg) == 0) {
         cell.refuse(true);
