@@ -15,6 +15,7 @@
 #include "gamedata/player/UserData.h"
 #include "gamedata/player/UserTownData.h"
 #include "gamedata/tables/DBLoader.h"
+#include "lobby/KitLooks.h"
 #include "lobby/LobbyShared.h"
 #include "lobby/UIRootLobby.h"
 

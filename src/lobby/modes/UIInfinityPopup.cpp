@@ -10,6 +10,7 @@
 #include "gamedata/player/UserStageData.h"
 #include "gamedata/player/UtilStorage.h"
 #include "gamedata/tables/DBLoader.h"
+#include "lobby/KitLooks.h"
 #include "lobby/LobbyShared.h"
 #include "lobby/modes/ModeRules.h"
 #include "lobby/modes/ModeShared.h"
