@@ -47,7 +47,7 @@ const char* MGNetwork::commandName(NetWork_Type type) { return kCommandNames.at(
 
 const std::string& MGNetwork::serverFor(const std::string& buildType) {
     NetworkEntityData::Init();
-    return buildType == kTestBuild ? NetworkEntityData::DevServerURL : NetworkEntityData::LiveServerURL;
+    return buildType == DBLoader::kTestBuild ? NetworkEntityData::DevServerURL : NetworkEntityData::LiveServerURL;
 }
 
 // The main scene's data start; the tables must stand before the text loader and the boot read them. Every return

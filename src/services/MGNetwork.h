@@ -53,7 +53,6 @@ public:
 
     static constexpr const char* kMainDataSet = "main";
     static constexpr const char* kRelicDataSet = "relic";
-    static constexpr const char* kTestBuild = "TEST";
     static constexpr const char* kFormField = "commands";
     // The setting that makes this run a test or a live build over the data's build type; empty keeps the data's.
     static constexpr const char* kBuildTypeKey = "build.type";
