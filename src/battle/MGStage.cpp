@@ -44,7 +44,6 @@ namespace {
 
 constexpr const char* kStageBackground = "BgStage001";
 constexpr const char* kChampBackground = "BgStage005";
-constexpr std::string_view kTestBuild = "TEST";
 constexpr int kAutoManaDrawMax = 100;
 constexpr float kSpeed25 = 2.5f, kSpeed3 = 3.0f;
 constexpr std::int32_t kSpeedRateWithoutCharges = 1;
@@ -288,7 +287,7 @@ void MGStage::nextAutoWave(wg::Component& background) {
     if (MGGame* match = stageGame(); match && match->_gHeroManager) match->_gHeroManager->setHerosToBase(eTeam::Team1);
     Util::CallStopAllCoroutine(background);
     _bAutoInstOn = false;
-    if (DBLoader::gameVersion().BuildType == kTestBuild)
+    if (DBLoader::isTestBuild())
         _bAutoInstOn = askInterstitial({});
     else
         // The server's rules, when it sent any; each advertisement they call for is tried until one shows.

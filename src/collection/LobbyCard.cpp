@@ -3,6 +3,7 @@
 #include "foundation/MGRes.h"
 #include "foundation/Util.h"
 #include "gamedata/player/UserData.h"
+#include "lobby/KitLooks.h"
 
 namespace lobbyCard {
 

@@ -6,6 +6,7 @@
 #include "foundation/MGRes.h"
 #include "foundation/Util.h"
 #include "gamedata/player/UserData.h"
+#include "lobby/KitLooks.h"
 #include "lobby/LobbyShared.h"
 
 #include "engine/core/Numbers.h"

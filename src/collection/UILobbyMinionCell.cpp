@@ -11,6 +11,7 @@
 #include "foundation/UtilCalls.h"
 #include "gamedata/player/UserData.h"
 #include "gamedata/player/UserTownData.h"
+#include "lobby/KitLooks.h"
 #include "lobby/LobbyShared.h"
 #include "lobby/UIRootLobby.h"
 #include "town/UIRootTownSub.h"

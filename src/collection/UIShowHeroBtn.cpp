@@ -14,6 +14,7 @@
 #include "foundation/UtilCalls.h"
 #include "gamedata/player/PlayerPrefEx.h"
 #include "gamedata/player/UserData.h"
+#include "lobby/KitLooks.h"
 #include "lobby/LobbyShared.h"
 #include "lobby/UICursorData.h"
 #include "lobby/UIRootLobby.h"

@@ -182,7 +182,7 @@ void UITalents::RewardDone() {
 }
 
 void UITalents::AddExp() {
-    if (DBLoader::gameVersion().BuildType != "TEST") return;
+    if (!DBLoader::isTestBuild()) return;
     UserData::UpdateTalExp(kTestExp);
     UpdateUI();
 }

@@ -25,9 +25,9 @@ void MGSound::describe(wg::Describe& d) {
 void MGSound::awake() {
     if (!claimInstance()) return;
     for (const auto& o : _bgmObj) _bgmSource.emplace_back(o ? o->getComponent<wg::AudioSource>() : nullptr);
-    WG_CHECK(_bgmSource.size() == kBgmSourceCount, "misc/MGSound: the sound manager wants two music sources");
+    WG_CHECK(_bgmSource.size() == kBgmSourceCount, "managers/MGSound: the sound manager wants two music sources");
     _effMaxNum = static_cast<std::int32_t>(_effObj.size());
-    WG_CHECK(_effMaxNum > 0, "misc/MGSound: the sound manager has no effect sources");
+    WG_CHECK(_effMaxNum > 0, "managers/MGSound: the sound manager has no effect sources");
     for (const auto& o : _effObj) _effSource.push_back({o ? o->getComponent<wg::AudioSource>() : nullptr, {}, false});
     if (_bossEffObj) _bossEff.mySource = _bossEffObj->getComponent<wg::AudioSource>();
     if (wg::Audio* audio = wg::Audio::current())

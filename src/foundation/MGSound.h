@@ -22,7 +22,7 @@ struct EffectSource {
 
 class MGSound final : public PersistentManager<MGSound> {
 public:
-    static constexpr const char* kInstanceTemplate = "misc/MGSound";
+    static constexpr const char* kInstanceTemplate = "managers/MGSound";
     static constexpr float kBgmStartVolume = 0.6f;
     static constexpr float kOldBgmShare = 0.5f; // the old music fades from half volume
     static constexpr int kBgmSourceCount = 2;

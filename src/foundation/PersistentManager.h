@@ -6,7 +6,7 @@
 //     MGLayer::instance().TopLayerClose();
 //
 // A manager made from a template (its object carries more than the component) names it:
-//     static constexpr const char* kInstanceTemplate = "misc/MGSound";
+//     static constexpr const char* kInstanceTemplate = "managers/MGSound";
 #include "engine/core/Check.h"
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"

@@ -502,6 +502,9 @@ inline constexpr EnumEntry<ePrefabs> kPrefabsNames[] = {
     {ePrefabs::UIRankPopup, "UIRankPopup"},
 };
 constexpr EnumInfo<ePrefabs> enumInfo(ePrefabs) { return {"ePrefabs", kPrefabsNames}; }
+
+// Every kind up to BaseMax counts as a castle.
+constexpr bool isCastleKind(ePrefabs kind) { return kind <= ePrefabs::BaseMax; }
 // The class name under which saved records store a kind.
 constexpr std::string_view storedName(ePrefabs) { return "ePrefabs"; }
 

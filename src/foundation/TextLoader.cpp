@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 
 bool TextLoader::chooseKorean(std::string_view buildType, std::string_view langCode, std::string_view deviceLanguage) {
-    if (buildType == kTestBuild) return langCode == kKoreanCode;
+    if (buildType == DBLoader::kTestBuild) return langCode == kKoreanCode;
     return deviceLanguage == kKoreanDevice;
 }
 

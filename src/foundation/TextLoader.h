@@ -12,7 +12,6 @@ struct StringTableDt;
 
 class TextLoader final : public wg::Component {
 public:
-    static constexpr std::string_view kTestBuild = "TEST";
     static constexpr std::string_view kKoreanCode = "KOR";
     static constexpr std::string_view kKoreanDevice = "ko";
 

@@ -1,16 +1,11 @@
 #include "lobby/LobbyShared.h"
 
-#include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
-#include "foundation/MGRes.h"
-#include "foundation/MGScene.h"
 #include "foundation/MGSound.h"
-#include "lobby/UIRootLobby.h"
 
 #include "engine/core/Numbers.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -49,34 +44,6 @@ void setText(wg::Text* label, const std::string& text) {
 
 void playSound(const char* clip) {
     if (MGSound::exists()) MGSound::instance().playEff(clip);
-}
-
-} // namespace lobby
-
-namespace lobby {
-
-namespace {
-constexpr wg::Color kPriceRed = wg::Color::rgb(0xee4a45);
-} // namespace
-
-void paintPrice(wg::Text* label, bool affordable) {
-    if (!label) return;
-    label->setColor(affordable ? wg::Color::white() : kPriceRed);
-    label->look().outlineColor = affordable ? wg::TextLook::kInk : wg::Color::white();
-}
-
-void setFace(wg::Button* button, const std::string& sprite) {
-    if (!button || sprite.empty()) return;
-    if (wg::Image* face = button->targetGraphic()) face->setSprite(sprite);
-}
-
-std::string kitFace(const std::string MGRes::*sprite) {
-    return MGRes::exists() ? MGRes::instance().*sprite : std::string();
-}
-
-void refreshBoardColours() {
-    UIRootLobby* lobbyRoot = GameSceneClass::_gLobbyUiRoot.get();
-    if (lobbyRoot && lobbyRoot->object().activeInHierarchy()) lobbyRoot->RefreshBoardTextColor();
 }
 
 } // namespace lobby

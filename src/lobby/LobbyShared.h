@@ -1,6 +1,7 @@
 #pragma once
 // Small steps that the lobby's screens share: showing a part that a template may leave out, binding a control in
-// code beside what its template binds, and the texts formed from a text id.
+// code beside what its template binds, the texts formed from a text id, and a sound. How they dress the kit's
+// prices and faces is in KitLooks.h.
 #include "engine/core/Handle.h"
 
 #include <cstdint>
@@ -13,7 +14,6 @@ class Object;
 class Text;
 class Toggle;
 } // namespace wg
-class MGRes;
 
 namespace lobby {
 
@@ -28,18 +28,5 @@ void rebind(wg::Toggle* toggle, const wg::Tracked* owner, std::function<void(boo
 std::string textWith(const char* textId, std::int64_t number);
 void setText(wg::Text* label, const std::string& text);
 void playSound(const char* clip);
-
-} // namespace lobby
-
-namespace lobby {
-
-// A price as the kit shows it: white edged in ink when the stock covers it, red edged in white when not.
-void paintPrice(wg::Text* label, bool affordable);
-// The face of a button, when it has one.
-void setFace(wg::Button* button, const std::string& sprite);
-// One of the kit's button faces that the sprite library names; empty before the library is loaded.
-std::string kitFace(const std::string MGRes::*sprite);
-// The boards of an open lobby colour their prices anew after a purchase changed the stock.
-void refreshBoardColours();
 
 } // namespace lobby

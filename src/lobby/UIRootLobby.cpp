@@ -40,7 +40,6 @@ using lobby::setShown;
 namespace {
 
 constexpr const char* kClickSound = "fx_click_02";
-constexpr std::string_view kTestBuild = "TEST";
 constexpr wg::Color kClearBlack{0, 0, 0, 0};
 
 UIRootTopBar* topBar() { return GameSceneClass::_gTopBarUiRoot.get(); }
@@ -275,7 +274,7 @@ void UIRootLobby::onDisable() {
 }
 
 void UIRootLobby::start() {
-    if (DBLoader::gameVersion().BuildType == kTestBuild) setShown(_waveTestObj.get(), true);
+    if (DBLoader::isTestBuild()) setShown(_waveTestObj.get(), true);
     CheckMinon();
     checkTabOpen();
     if (UIRootTopBar* bar = topBar()) bar->showLobbyOnly(true);

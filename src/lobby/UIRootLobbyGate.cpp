@@ -13,6 +13,7 @@
 #include "foundation/Util.h"
 #include "gamedata/player/PlayerPrefEx.h"
 #include "gamedata/player/UserData.h"
+#include "lobby/KitLooks.h"
 #include "lobby/LobbyShared.h"
 #include "units/core/CONCharacter.h"
 

@@ -1,6 +1,5 @@
 #include "lobby/UIShowOption.h"
 
-#include "foundation/BundleVersion.h"
 #include "foundation/Environments.h"
 #include "foundation/GameSceneClass.h"
 #include "foundation/MGScene.h"
@@ -66,7 +65,7 @@ void UIShowOption::btnClick(wg::Object& pressed) {
     } else if (name == kEffName) {
         switchEffects();
     } else if (name == kRateName) {
-        leaveFor(storePage());
+        leaveFor(UIPopupCheckUpdate::gameStorePage());
     } else if (name == kNoticeName) {
         if (UIServerNotiPopup* notice = GameSceneClass::_gUIServerNotiPopup.get()) notice->Init(true);
     } else if (name == kForumName) {
@@ -77,12 +76,6 @@ void UIShowOption::btnClick(wg::Object& pressed) {
     } else if (name == kCloseName) {
         OnClose();
     }
-}
-
-std::string UIShowOption::storePage() {
-    std::string page =
-        ServiceEnv::url(ServiceEnv::settings().getString(kStoreHostKey), "https", UIPopupCheckUpdate::kStorePagePath);
-    return page.empty() ? page : page + std::string(BundleVersion::bundleid);
 }
 
 void UIShowOption::switchMusic() {

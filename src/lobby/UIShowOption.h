@@ -13,14 +13,11 @@
 class UIShowOption final : public UIPopup {
 public:
     static constexpr const char* kVersionPrefix = "ver. ";
-    static constexpr const char* kStoreHostKey = "services.storePageHost";
     static constexpr const char* kForumPageKey = "services.forumPage";
 
     void describe(wg::Describe& d) override;
     // The buttons' common handler; a name that stands for no option does nothing.
     void btnClick(wg::Object& pressed);
-    // The address of the game's page in the store, from the settings; empty while no host is set.
-    static std::string storePage();
 
     wg::RefList<wg::Button> _myButtons;
     wg::Ref<wg::Object> _bgmImg, effImg;

@@ -47,7 +47,7 @@ const char* MGNetwork::commandName(NetWork_Type type) { return kCommandNames.at(
 
 const std::string& MGNetwork::serverFor(const std::string& buildType) {
     NetworkEntityData::Init();
-    return buildType == kTestBuild ? NetworkEntityData::DevServerURL : NetworkEntityData::LiveServerURL;
+    return buildType == DBLoader::kTestBuild ? NetworkEntityData::DevServerURL : NetworkEntityData::LiveServerURL;
 }
 
 // The main scene's data start; the tables must stand before the text loader and the boot read them. Every return
@@ -55,10 +55,11 @@ const std::string& MGNetwork::serverFor(const std::string& buildType) {
 void MGNetwork::awake() {
     GameSceneClass::_gNetworkManager = this;
     std::string buildType = ServiceEnv::settings().getString(kBuildTypeKey);
-    if (!DBLoader::holds({kMainDataSet, kRelicDataSet}, dataFolder, buildType)) {
+    // The content's data folder, named by the empty path.
+    if (!DBLoader::holds({kMainDataSet, kRelicDataSet}, {}, buildType)) {
         DBLoader::Init();
-        DBLoader::Load(kMainDataSet, dataFolder);
-        DBLoader::Load(kRelicDataSet, dataFolder);
+        DBLoader::Load(kMainDataSet);
+        DBLoader::Load(kRelicDataSet);
         if (!buildType.empty()) DBLoader::setBuildType(buildType);
     }
     ServerURL = serverFor(DBLoader::gameVersion().BuildType);

@@ -15,7 +15,6 @@
 #include "engine/scene/Component.h"
 
 #include <deque>
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -54,13 +53,9 @@ public:
 
     static constexpr const char* kMainDataSet = "main";
     static constexpr const char* kRelicDataSet = "relic";
-    static constexpr const char* kTestBuild = "TEST";
     static constexpr const char* kFormField = "commands";
     // The setting that makes this run a test or a live build over the data's build type; empty keeps the data's.
     static constexpr const char* kBuildTypeKey = "build.type";
-
-    // Where the data sets lie; empty: the content's data folder (tests point elsewhere).
-    static inline std::filesystem::path dataFolder;
 
     // The endpoint of a build type.
     static const std::string& serverFor(const std::string& buildType);

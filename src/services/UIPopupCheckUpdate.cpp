@@ -25,11 +25,20 @@ void UIPopupCheckUpdate::describe(wg::Describe& d) {
     d.action("btnGoMainScene", [this] { btnGoMainScene(); });
 }
 
+std::string UIPopupCheckUpdate::storePageBase() {
+    return ServiceEnv::url(ServiceEnv::settings().getString(kStoreHostKey), "https", kStorePagePath);
+}
+
+std::string UIPopupCheckUpdate::gameStorePage() {
+    std::string page = storePageBase();
+    return page.empty() ? page : page + std::string(BundleVersion::bundleid);
+}
+
 // A handheld would set its resolution to the width by 16:9 here, full screen, without multi-touch; the desktop
 // keeps its resizable window.
 void UIPopupCheckUpdate::awake() {
     const wg::Settings& s = ServiceEnv::settings();
-    Androidurl = ServiceEnv::url(s.getString("services.storePageHost"), "https", kStorePagePath);
+    Androidurl = storePageBase();
     iOSurl = ServiceEnv::url(s.getString("services.storeLookupHost"), "https", kStoreLookupPath);
 }
 

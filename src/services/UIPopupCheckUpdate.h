@@ -13,6 +13,13 @@ public:
     static constexpr const char* kStorePagePath = "/store/apps/details?id=";
     static constexpr const char* kStoreLookupPath = "/lookup?bundleId=";
 
+    static constexpr const char* kStoreHostKey = "services.storePageHost";
+
+    // The store's page address up to the game's id, from the settings; empty while no store host is set.
+    static std::string storePageBase();
+    // The game's own page in the store, which the rating and the options open; empty while no store host is set.
+    static std::string gameStorePage();
+
     void describe(wg::Describe& d) override;
 
     void goToGameScene();

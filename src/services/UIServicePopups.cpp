@@ -1,6 +1,5 @@
 #include "services/UIServicePopups.h"
 
-#include "foundation/BundleVersion.h"
 #include "foundation/Environments.h"
 #include "foundation/GameSceneClass.h"
 #include "foundation/Global.h"
@@ -9,12 +8,10 @@
 #include "gamedata/player/PlayerPrefEx.h"
 #include "lobby/LobbyShared.h"
 #include "services/ServerReplies.h"
-#include "services/ServiceEnv.h"
 #include "services/SupportMail.h"
 #include "services/UIPopupCheckUpdate.h"
 
 #include "engine/platform/Links.h"
-#include "engine/platform/Settings.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/ContentSizeFitter.h"
 
@@ -195,16 +192,10 @@ void UIPopupRateUs::SetStarColor(std::int32_t stars) {
     clickedStarNum = stars;
 }
 
-std::string UIPopupRateUs::storePage() {
-    std::string host = ServiceEnv::settings().getString("services.storePageHost");
-    std::string page = ServiceEnv::url(host, "https", UIPopupCheckUpdate::kStorePagePath);
-    return page.empty() ? page : page + std::string(BundleVersion::bundleid);
-}
-
 void UIPopupRateUs::OnClickRateUs() {
     if (clickedStarNum < kStoreFrom) {
         Util::SendMailEvent(true);
-    } else if (std::string page = storePage(); !page.empty()) {
+    } else if (std::string page = UIPopupCheckUpdate::gameStorePage(); !page.empty()) {
         wg::links::open(page);
     } else {
         Util::ShowLinkNotSet();

@@ -90,8 +90,6 @@ public:
     void SetStarColor(std::int32_t stars);
     void OnClickStar(std::int32_t stars) { SetStarColor(stars); }
     void OnClickRateUs();
-    // The store page of the game, empty while no store host is set.
-    static std::string storePage();
 
     wg::RefList<wg::Button> _starIconBtns;
     wg::Ref<wg::Button> _rateUsOkBtn;

@@ -31,8 +31,7 @@ void checkUpdateScript::describe(wg::Describe& d) {
 
 // A stored time that does not read counts as long ago: the check is due.
 void checkUpdateScript::start() {
-    Androidurl = ServiceEnv::url(ServiceEnv::settings().getString("services.storePageHost"), "https",
-                                 UIPopupCheckUpdate::kStorePagePath);
+    Androidurl = UIPopupCheckUpdate::storePageBase();
     std::string last = PlayerPrefEx::store().getString(kLastCheckKey, kNeverChecked);
     std::optional<int64_t> lastTime = wg::WallClock::parse(last);
     double hours = std::isfinite(hoursBetweenChecks) ? hoursBetweenChecks : 0.0;

@@ -10,6 +10,7 @@
 #include "gamedata/player/UserSkinData.h"
 #include "gamedata/player/UserTownData.h"
 #include "gamedata/tables/DBLoader.h"
+#include "lobby/KitLooks.h"
 #include "lobby/LobbyShared.h"
 #include "lobby/UIRootLobby.h"
 #include "services/AdsManager.h"

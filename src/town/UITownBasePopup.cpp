@@ -14,6 +14,7 @@
 #include "foundation/Util.h"
 #include "gamedata/player/UserData.h"
 #include "gamedata/tables/DBLoader.h"
+#include "lobby/KitLooks.h"
 #include "lobby/LobbyShared.h"
 
 #include "engine/core/Numbers.h"

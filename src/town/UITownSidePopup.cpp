@@ -15,6 +15,7 @@
 #include "gamedata/player/UserData.h"
 #include "gamedata/player/UserTownData.h"
 #include "gamedata/tables/DBLoader.h"
+#include "lobby/KitLooks.h"
 #include "lobby/LobbyShared.h"
 #include "lobby/UIRootLobby.h"
 
@@ -213,12 +214,6 @@ void UITownSidePopup::TabColor() {
     for (auto [tab, no] : {std::pair{_tabObj1.get(), 1}, std::pair{_tabObj2.get(), 2}})
         if (auto* face = tab ? tab->object().getComponentInChildren<wg::Image>() : nullptr)
             face->setColor(no == _tabNo ? wg::Color::white() : kTabIdle);
-}
-
-UITownCell* UITownSidePopup::cellNamed(const std::string& indexName) const {
-    for (const auto& weak : _cellList)
-        if (UITownCell* cell = weak.get(); cell && cell->row().IndexName == indexName) return cell;
-    return nullptr;
 }
 
 void UITownSidePopup::NeedLevel(UITownCell& cell) {

@@ -30,8 +30,6 @@ public:
     void CellReset();
     virtual void OnClickCell(UITownCell& cell);
     void EmployHeros(std::int32_t hero);
-    // The row of this name among those shown, for the town's own steps.
-    UITownCell* cellNamed(const std::string& indexName) const;
 
     wg::Weak<UITownBasePopup> _basePopup;
     std::int32_t _bldg = -1; // the building number

@@ -4,12 +4,14 @@
 #include "battle/BattleFixture.h"
 #include "battle/BattleWorld.h"
 #include "battle/ui/MGBg.h"
+#include "battle/ui/UIAutoSkill.h"
 #include "battle/ui/UIHeroBtnBattle.h"
 #include "battle/ui/UIRootGame.h"
 #include "battle/ui/UIShowGameResult.h"
 #include "battle/ui/UIShowMyWP.h"
 #include "foundation/MGScene.h"
 #include "foundation/PlaySpeedChanger.h"
+#include "gamedata/tables/DBLoader.h"
 #include "lobby/UIRootTopBar.h"
 #include "units/heroes/CONHeroPaladin.h"
 #include "units/projectiles/CONWAatk.h"
@@ -330,6 +332,34 @@ TEST_F(PanelTest, PauseStopsTimeAndResumeGivesTheChosenSpeedBack) {
     EXPECT_EQ(UserData::_myAutoBalData.playCount, 0);
     EXPECT_EQ(Time::timeScale(), 2);
     EXPECT_TRUE(backToLobby());
+}
+
+// The automatic skill is bought with gold like every other good: paid when the gold covers it, also with no
+// currency bar standing, and refused whole when it does not.
+struct AutoSkillBuyTest : ::testing::Test, BattleWorld {
+    AutoSkillBuyTest() {
+        DBLoader::Init();
+        for (const char* set : {"main", "relic"}) DBLoader::Load(set, fs::path(WG_TEST_CONTENT_DIR) / "data");
+        GameSceneClass::_gUiCurrency.reset();
+    }
+};
+
+TEST_F(AutoSkillBuyTest, PaysThePriceOrNothing) {
+    UserData::_myWaveData.idx = 5;
+    const std::int32_t price = UIAutoSkill::priceAt(5);
+    ASSERT_GT(price, 0);
+    auto& panel = world.createObject("AutoSkill").addComponent<UIAutoSkill>();
+    const std::int32_t waves = UserData::_autoSkillCnt;
+
+    UserData::_myRealGold = price - 1.0;
+    panel.OnClickBuy();
+    EXPECT_EQ(UserData::_myRealGold, price - 1.0);
+    EXPECT_EQ(UserData::_autoSkillCnt, waves);
+
+    UserData::_myRealGold = price + 7.0;
+    panel.OnClickBuy();
+    EXPECT_EQ(UserData::_myRealGold, 7.0);
+    EXPECT_EQ(UserData::_autoSkillCnt, waves + UIAutoSkill::AUTOSKILL_WAVE_CNT);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "services/DeviceServices.h"
 #include "services/MGNetwork.h"
 #include "services/ServerReplies.h"
+#include "services/UIPopupCheckUpdate.h"
 #include "services/UIPopupRank.h"
 #include "services/UIPostPopup.h"
 #include "services/UIProfilePopups.h"
@@ -440,7 +441,7 @@ TEST_F(GameServerTest, RateUsSendsFewStarsToTheSupportMailAndMoreToTheStoreWhenI
     rate.SetStarColor(4);
     rate.OnClickRateUs();
     EXPECT_EQ(wg::links::lastAsked(), before) << "no store host is set: nothing opens";
-    EXPECT_EQ(UIPopupRateUs::storePage(), "");
+    EXPECT_EQ(UIPopupCheckUpdate::gameStorePage(), "");
 }
 
 TEST_F(GameServerTest, TheResultCodeOfAFinishedRequest) {

@@ -4,8 +4,9 @@
 
 #include <string>
 
-#include "Common.h"
+#include "ContentHash.h"
 #include "Manifest.h"
+#include "Problems.h"
 
 namespace wg::bake {
 

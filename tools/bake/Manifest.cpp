@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Common.h"
+#include "ContentHash.h"
 #include "Wav.h"
 
 namespace wg::bake {

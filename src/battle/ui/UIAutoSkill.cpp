@@ -7,7 +7,7 @@
 #include "foundation/Util.h"
 #include "gamedata/player/UserData.h"
 #include "gamedata/tables/DBLoader.h"
-#include "gamedata/wallet/UIShowCurrency.h"
+#include "gamedata/wallet/CurrencyChange.h"
 
 #include "engine/core/Numbers.h"
 #include "engine/core/Time.h"
@@ -78,7 +78,7 @@ void UIAutoSkill::Init() {
 void UIAutoSkill::OnClickBuy() {
     std::int32_t price = priceAt(UserData::_myWaveData.idx);
     if (UserData::_myRealGold < static_cast<double>(price)) return;
-    if (UIShowCurrency* wallet = GameSceneClass::_gUiCurrency.get()) wallet->UpdateGold(-price, true);
+    currency::addGold(-price);
     wg::Tweens::kill(kSliderTween);
     slideTo(kHiddenY);
     UserData::SetAutoSkill(AUTOSKILL_WAVE_CNT);

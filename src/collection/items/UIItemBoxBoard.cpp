@@ -72,7 +72,7 @@ void UIItemBoxBoard::awake() {
 }
 
 void UIItemBoxBoard::onEnable() {
-    bool test = DBLoader::gameVersion().BuildType == "TEST";
+    bool test = DBLoader::isTestBuild();
     if (!test) {
         if (wg::Button* b = _btnTestKey.get()) b->object().setActive(false);
         if (wg::InputField* f = _input.get()) f->object().setActive(false);

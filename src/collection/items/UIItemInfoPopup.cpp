@@ -14,6 +14,7 @@
 #include "gamedata/player/UserData.h"
 #include "gamedata/player/UtilStorage.h"
 #include "gamedata/tables/DBLoader.h"
+#include "lobby/KitLooks.h"
 #include "lobby/LobbyShared.h"
 
 #include "engine/core/Numbers.h"

@@ -6,6 +6,7 @@
 #include "foundation/GameSceneClass.h"
 #include "gamedata/player/UserData.h"
 #include "gamedata/tables/DBLoader.h"
+#include "lobby/KitLooks.h"
 #include "lobby/LobbyShared.h"
 #include "lobby/UICursorData.h"
 #include "lobby/UIRootLobby.h"

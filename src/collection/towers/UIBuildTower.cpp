@@ -13,6 +13,7 @@
 #include "gamedata/stats/MyCharacterData.h"
 #include "gamedata/tables/DBLoader.h"
 #include "gamedata/wallet/CurrencyChange.h"
+#include "lobby/KitLooks.h"
 #include "lobby/LobbyShared.h"
 #include "lobby/UIPopupNotify.h"
 #include "lobby/UIRootLobby.h"

@@ -11,6 +11,7 @@
 #include "foundation/MGRes.h"
 #include "foundation/Util.h"
 #include "gamedata/player/UserData.h"
+#include "lobby/KitLooks.h"
 #include "lobby/LobbyShared.h"
 #include "lobby/UICursorData.h"
 #include "lobby/UIRootLobby.h"

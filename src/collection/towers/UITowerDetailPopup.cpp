@@ -7,6 +7,7 @@
 #include "foundation/Global.h"
 #include "foundation/MGRes.h"
 #include "gamedata/player/UserData.h"
+#include "lobby/KitLooks.h"
 #include "lobby/LobbyShared.h"
 #include "lobby/UICursorData.h"
 #include "lobby/UIRootLobby.h"

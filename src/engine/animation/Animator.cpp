@@ -267,9 +267,6 @@ int Animator::param(const std::string& name, AnimatorParamType type) const {
 void Animator::setTrigger(const std::string& name) {
     if (int i = param(name, AnimatorParamType::Trigger); i >= 0) _values[static_cast<size_t>(i)] = 1;
 }
-void Animator::resetTrigger(const std::string& name) {
-    if (int i = param(name, AnimatorParamType::Trigger); i >= 0) _values[static_cast<size_t>(i)] = 0;
-}
 void Animator::setBool(const std::string& name, bool value) {
     if (int i = param(name, AnimatorParamType::Bool); i >= 0) _values[static_cast<size_t>(i)] = value ? 1.0f : 0.0f;
 }

@@ -97,7 +97,6 @@ public:
     void describe(Describe& d) override;
 
     void setTrigger(const std::string& name);
-    void resetTrigger(const std::string& name);
     void setBool(const std::string& name, bool value);
     void setInteger(const std::string& name, int value);
     void setFloat(const std::string& name, float value);

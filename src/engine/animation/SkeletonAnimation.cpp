@@ -12,9 +12,4 @@ void SkeletonAnimation::drawWorld(DrawContext& context) {
     drawSlots(context.list, *context.worldToCanvas * skeletonToWorld(), tint);
 }
 
-Vec2 SkeletonAnimation::boneWorldPosition(const std::string& bone) const {
-    const Affine& b = boneTransform(bone);
-    return skeletonToWorld().apply({b.tx, b.ty});
-}
-
 } // namespace wg

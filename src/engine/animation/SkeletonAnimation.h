@@ -9,8 +9,6 @@ class SkeletonAnimation final : public SkeletonComponent, public WorldDrawable {
 public:
     void drawWorld(DrawContext& context) override;
     int sortingOrder() const override { return order; }
-    // Where a bone is in the world now (a hand, for an effect to start from).
-    Vec2 boneWorldPosition(const std::string& bone) const;
     // Skeleton space to world space.
     Affine skeletonToWorld() const;
 };

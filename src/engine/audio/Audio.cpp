@@ -314,11 +314,6 @@ void Audio::stopMusic() {
     _music = Music{};
 }
 
-void Audio::setMusicVolume(float volume) {
-    _music.volume = volume;
-    applyMusicVolume();
-}
-
 void Audio::applyMusicVolume() {
     if (_device) Mix_VolumeMusic(_musicOn ? mixerVolume(_music.volume) : 0);
 }

@@ -71,7 +71,6 @@ public:
     // The music stream: one at a time, streamed from its file.
     void playMusic(const std::string& clipName, float volume = 1, bool loop = true);
     void stopMusic();
-    void setMusicVolume(float volume);
     bool musicPlaying() const;
     const std::string& musicName() const { return _music.name; } // empty when none plays
     float musicTime() const;

@@ -17,6 +17,4 @@ spdlog::logger& log() {
     return *logger;
 }
 
-void setLogQuiet(bool quiet) { log().set_level(quiet ? spdlog::level::warn : spdlog::level::info); }
-
 } // namespace wg

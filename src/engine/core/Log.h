@@ -5,6 +5,5 @@
 namespace wg {
 
 spdlog::logger& log();
-void setLogQuiet(bool quiet);
 
 } // namespace wg

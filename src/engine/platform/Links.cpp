@@ -12,11 +12,6 @@ namespace wg::links {
 
 namespace {
 
-std::function<bool(const std::string&)>& opener() {
-    static std::function<bool(const std::string&)> fn;
-    return fn;
-}
-
 std::string& last() {
     static std::string url;
     return url;
@@ -47,15 +42,12 @@ bool open(const std::string& url) {
         log().warn("links: refused an address of an unknown kind");
         return false;
     }
-    if (opener()) return opener()(url);
     if (!hasDesktop()) {
         log().info("links: no desktop to hand an address to"); // addresses may carry the player's facts
         return false;
     }
     return SDL_OpenURL(url.c_str()) == 0;
 }
-
-void setOpener(std::function<bool(const std::string&)> fn) { opener() = std::move(fn); }
 
 const std::string& lastAsked() { return last(); }
 

@@ -2,7 +2,6 @@
 // Opening an address outside the game (a store page, a web page, a mail): the desktop's own handler through SDL,
 // never a shell. Without a real window (tests, the headless game) the address is only recorded, so that nothing
 // leaves the machine while the game is being checked.
-#include <functional>
 #include <string>
 
 namespace wg::links {
@@ -13,9 +12,6 @@ bool open(const std::string& url);
 
 // Whether an address is of a kind that open() passes on.
 bool allowed(const std::string& url);
-
-// Replaces the desktop's handler (tests); an empty function restores it.
-void setOpener(std::function<bool(const std::string&)> opener);
 
 // The last address asked for, whether or not it was opened.
 const std::string& lastAsked();

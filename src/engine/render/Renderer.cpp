@@ -121,17 +121,6 @@ void Renderer::updateTexture(TextureRef texture, const Pixels& image) {
     SDL_UpdateTexture(texture->sdl, nullptr, image.rgba.data(), image.width * kTargetBytesPerPixel);
 }
 
-void Renderer::destroyTexture(TextureRef texture) {
-    auto it = std::find_if(_textures.begin(), _textures.end(), [&](auto& t) { return t.get() == texture; });
-    if (it == _textures.end()) return;
-    SDL_DestroyTexture((*it)->sdl);
-    _textures.erase(it);
-}
-
-Vec2 Renderer::textureSize(TextureRef texture) {
-    return texture ? Vec2{float(texture->width), float(texture->height)} : Vec2{};
-}
-
 CanvasPlacement Renderer::placement() const {
     if (headless()) return CanvasPlacement::fit(float(_target->w), float(_target->h));
     int w = 0, h = 0;

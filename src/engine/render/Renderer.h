@@ -58,8 +58,6 @@ public:
     TextureRef createTexture(const Pixels& image);
     // For pictures that change (text): replaces the pixels of a texture of the same size, or frees it.
     void updateTexture(TextureRef texture, const Pixels& image);
-    void destroyTexture(TextureRef texture);
-    static Vec2 textureSize(TextureRef texture);
 
     // One frame: clear (the bars black, the canvas `background`), submit lists, then present.
     void beginFrame(Color background);

@@ -25,10 +25,6 @@ void Signal::add(const Tracked* owner, std::function<void()> fn) {
     add(owner, ActionFn([fn = std::move(fn)](const ActionArg&) { fn(); }));
 }
 
-void Signal::removeListeners(const Tracked* owner) {
-    std::erase_if(_listeners, [&](const Listener& l) { return l.owner && l.owner->target == owner; });
-}
-
 void Signal::clearListeners() { _listeners.clear(); }
 
 void Signal::invoke(const ActionArg& value) {

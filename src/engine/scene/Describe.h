@@ -80,7 +80,6 @@ public:
     };
     void add(const Tracked* owner, std::function<void(const ActionArg&)> fn);
     void add(const Tracked* owner, std::function<void()> fn);
-    void removeListeners(const Tracked* owner);
     void clearListeners();
     // Calls the bound actions, then the listeners; `value` is passed where a binding names no argument.
     void invoke(const ActionArg& value = {});

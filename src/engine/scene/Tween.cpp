@@ -238,11 +238,6 @@ Tween Tween::moveY(Object& o, float y, float duration) {
             t.setPosition(Vec2{t.position().x, v});
         }));
 }
-Tween Tween::moveLocal(Object& o, Vec2 to, float duration) {
-    return WG_TWEEN(makeObjectTween(
-        o, to, duration, [](Object& t) { return t.localPosition().xy(); },
-        [](Object& t, Vec2 v) { t.setLocalPosition(v); }));
-}
 Tween Tween::moveLocalX(Object& o, float x, float duration) {
     return WG_TWEEN(makeObjectTween(
         o, x, duration, [](Object& t) { return t.localPosition().x; },

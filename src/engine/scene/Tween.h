@@ -32,7 +32,6 @@ public:
     static Tween move(Object& target, Vec2 to, float duration);
     static Tween moveX(Object& target, float x, float duration);
     static Tween moveY(Object& target, float y, float duration);
-    static Tween moveLocal(Object& target, Vec2 to, float duration);
     static Tween moveLocalX(Object& target, float x, float duration);
     static Tween moveLocalY(Object& target, float y, float duration);
     static Tween scale(Object& target, Vec2 to, float duration);

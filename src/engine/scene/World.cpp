@@ -68,8 +68,6 @@ void World::removeLive(Component& c) {
     ++_liveHoles;
 }
 
-size_t World::liveComponentCount() const { return _live.size() - _liveHoles; }
-
 void World::queueDestroy(Object& o) { _pendingDestroy.emplace_back(&o); }
 
 void World::runComponents(void (Component::*hook)(), bool startFirst) {

@@ -50,7 +50,6 @@ public:
     void sendQuit();
 
     RoutineScheduler& scheduler() { return _scheduler; }
-    size_t liveComponentCount() const;
     // Destroys everything at once, with its hooks (at shutdown).
     void clear();
 

@@ -39,11 +39,6 @@ fs::path systemFontFile() {
     return {};
 }
 
-fs::path& chosenFontFolder() {
-    static fs::path folder;
-    return folder;
-}
-
 // The content's fonts folder, when there is content to be found.
 fs::path contentFontFolder() {
     try {
@@ -174,11 +169,9 @@ FontCache::~FontCache() {
 }
 
 FontCache& FontCache::shared() {
-    static FontCache cache(findFontFile(chosenFontFolder().empty() ? contentFontFolder() : chosenFontFolder()));
+    static FontCache cache(findFontFile(contentFontFolder()));
     return cache;
 }
-
-void FontCache::setFontFolder(fs::path folder) { chosenFontFolder() = std::move(folder); }
 
 fs::path FontCache::findFontFile(const fs::path& folder) {
     std::error_code error;

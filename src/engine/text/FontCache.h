@@ -39,8 +39,6 @@ public:
 
     // The cache that the engine's text draws with; it opens the font on first use.
     static FontCache& shared();
-    // A folder whose font file wins over the system's (the content's own fonts); set before the first `shared()`.
-    static void setFontFolder(std::filesystem::path folder);
     // The font file: in `folder` when it holds one, else where the system keeps it. Fails when there is none.
     static std::filesystem::path findFontFile(const std::filesystem::path& folder = {});
 

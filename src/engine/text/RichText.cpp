@@ -82,18 +82,6 @@ struct TagState {
 
 } // namespace
 
-void decodeUtf8(std::string_view utf8, std::vector<char32_t>& out) {
-    for (size_t pos = 0; pos < utf8.size();) {
-        char32_t code;
-        if (decodeOne(utf8, pos, code))
-            out.push_back(code);
-        else {
-            out.push_back(kReplacement);
-            ++pos;
-        }
-    }
-}
-
 void appendUtf8(std::string& out, char32_t code) {
     if (code < 0x80) {
         out += static_cast<char>(code);

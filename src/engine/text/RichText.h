@@ -18,8 +18,6 @@ struct StyledChar {
     bool colored = false;
 };
 
-// Appends the code points of `utf8` to `out`; a broken sequence becomes one U+FFFD per bad byte.
-void decodeUtf8(std::string_view utf8, std::vector<char32_t>& out);
 void appendUtf8(std::string& out, char32_t code);
 
 // Replaces `out` with the characters of `text`. With `rich` set, `<color=#rrggbb>`, `<color=#rrggbbaa>`,

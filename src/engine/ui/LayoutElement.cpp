@@ -23,11 +23,6 @@ void LayoutElement::setPreferredSize(Vec2 size) {
     Layout::markDirty();
 }
 
-void LayoutElement::setMinSize(Vec2 size) {
-    _min = size;
-    Layout::markDirty();
-}
-
 void LayoutElement::applyTo(LayoutSizes& sizes) const {
     auto over = [](float& value, float with) {
         if (with >= 0) value = with;

@@ -12,7 +12,6 @@ public:
     bool ignoreLayout() const { return _ignoreLayout; }
     void setIgnoreLayout(bool ignore);
     void setPreferredSize(Vec2 size);
-    void setMinSize(Vec2 size);
     void applyTo(LayoutSizes& sizes) const;
 
 protected:

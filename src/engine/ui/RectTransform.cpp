@@ -115,8 +115,6 @@ void RectTransform::setSize(Vec2 size) { setSizeDelta(size - (_anchorMax - _anch
 
 Vec2 RectTransform::offsetMin() const { return _anchoredPosition - _sizeDelta * _pivot; }
 
-Vec2 RectTransform::offsetMax() const { return _anchoredPosition + _sizeDelta * (Vec2{1, 1} - _pivot); }
-
 void RectTransform::setOffsets(Vec2 min, Vec2 max) {
     _sizeDelta = max - min;
     _anchoredPosition = min + _sizeDelta * _pivot;

@@ -61,7 +61,6 @@ public:
     void setSize(Vec2 size);
     // Insets from the anchor corners: lower left and upper right, like margins of a stretched rectangle.
     Vec2 offsetMin() const;
-    Vec2 offsetMax() const;
     void setOffsets(Vec2 min, Vec2 max);
     // Places the rectangle at `r`, given in the parent's rectangle (x from its left, y from its bottom, own units).
     void placeInParent(const Rect& r);

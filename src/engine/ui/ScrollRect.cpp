@@ -71,11 +71,6 @@ void ScrollRect::setContent(RectTransform* content) {
     _hasLastPosition = false;
 }
 
-void ScrollRect::setAxes(bool horizontal, bool vertical) {
-    _horizontal = horizontal;
-    _vertical = vertical;
-}
-
 void ScrollRect::onDisable() {
     _dragging = false;
     _velocity = {};

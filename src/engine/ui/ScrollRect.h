@@ -22,7 +22,6 @@ public:
     RectTransform* content() const;
     RectTransform* viewport() const; // its own rectangle when none is set
     void setContent(RectTransform* content);
-    void setAxes(bool horizontal, bool vertical);
     void setMovement(Movement movement) { _movement = movement; }
     // 0..1 on each axis: x from the left end, y from the bottom end.
     Vec2 normalizedPosition() const;

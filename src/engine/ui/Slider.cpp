@@ -39,14 +39,6 @@ float Slider::normalizedValue() const { return _max == _min ? 0 : (_value - _min
 
 void Slider::setNormalizedValue(float t) { setValue(lerp(_min, _max, std::clamp(t, 0.0f, 1.0f))); }
 
-void Slider::setRange(float min, float max, bool wholeNumbers) {
-    _min = min;
-    _max = max;
-    _wholeNumbers = wholeNumbers;
-    _value = clampValue(_value);
-    showValue();
-}
-
 void Slider::onPointerDown(PointerEvent& event) {
     Selectable::onPointerDown(event);
     if (isInteractable() && event.button == 0) setFromPointer(event.position);

@@ -18,7 +18,6 @@ public:
     void setValue(float value, bool notify = true);
     float normalizedValue() const;
     void setNormalizedValue(float t);
-    void setRange(float min, float max, bool wholeNumbers = false);
 
     Signal onValueChanged; // float
 

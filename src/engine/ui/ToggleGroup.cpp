@@ -30,15 +30,6 @@ Toggle* ToggleGroup::activeToggle() const {
     return nullptr;
 }
 
-void ToggleGroup::setAllTogglesOff() {
-    bool allow = _allowSwitchOff;
-    _allowSwitchOff = true;
-    auto all = _toggles;
-    for (auto& t : all)
-        if (t) t->setIsOn(false);
-    _allowSwitchOff = allow;
-}
-
 void ToggleGroup::start() {
     // A group that may not be empty lights its first toggle when the template lit none.
     if (!_allowSwitchOff && !activeToggle() && !_toggles.empty() && _toggles.front()) _toggles.front()->setIsOn(true);

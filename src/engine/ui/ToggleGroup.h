@@ -15,7 +15,6 @@ public:
     bool allowSwitchOff() const { return _allowSwitchOff; }
     void setAllowSwitchOff(bool allow) { _allowSwitchOff = allow; }
     Toggle* activeToggle() const; // the first one on, or null
-    void setAllTogglesOff();
 
     // Called by the toggles.
     void add(Toggle& toggle);

@@ -196,6 +196,7 @@ const std::vector<EtcStageDt>& DBLoader::etcStageDts() { return *current().etcSt
 const std::vector<InfinityRewardDt>& DBLoader::infinityReward() { return *current().infinity.rows; }
 
 const GameVersionDt& DBLoader::gameVersion() { return singleRow(current().gameVersion); }
+bool DBLoader::isTestBuild() { return gameVersion().BuildType == kTestBuild; }
 const RewardDt& DBLoader::reward() { return singleRow(current().reward); }
 const ExtraValueDt& DBLoader::extraValue() { return singleRow(current().extraValue); }
 const EtcValuesDt& DBLoader::etcValues() { return singleRow(current().itemEtc); }

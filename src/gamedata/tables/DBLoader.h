@@ -71,6 +71,11 @@ public:
     static const std::vector<EtcStageDt>& etcStageDts();
     static const std::vector<InfinityRewardDt>& infinityReward();
 
+    // The build type of a test build: the developer panel, test boxes and shortcuts, the test server.
+    static constexpr std::string_view kTestBuild = "TEST";
+    // Whether the loaded data, or the settings over them, make this a test build.
+    static bool isTestBuild();
+
     // Row 0 of the single-row tables. An empty table is bad data and stops with the table's name.
     static const GameVersionDt& gameVersion();
     static const RewardDt& reward();

@@ -1,10 +1,13 @@
 #pragma once
 // Shared parts of the data checks: the list of findings and the names that balance rows may use.
+#include "foundation/EnumNames.h"
+#include "foundation/Prefabs.h"
 #include "gamedata/tables/DBLoader.h"
 
 #include <algorithm>
 #include <array>
 #include <fmt/format.h>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,30 +29,6 @@ private:
 // Kind names (the unit kinds of the game) that the character, wave, champion, stage and skin rows use.
 inline constexpr std::array<std::string_view, 5> kCastleKinds = {"BaseBlank", "BaseDeco", "BaseTest1", "BaseTest2",
                                                                  "BaseTest3"};
-inline constexpr std::array<std::string_view, 48> kMonsterKinds = {"SlimeGreen",       "SlimeThief",
-                                                                   "SlimeBlue",        "SlimeWarrior",
-                                                                   "SlimeRoyal",       "Bat",
-                                                                   "BatHorned",        "BatIroned",
-                                                                   "BatSkull",         "BatGolden",
-                                                                   "Goblin",           "GoblinHammer",
-                                                                   "GoblinAxe",        "GoblinSword",
-                                                                   "GoblinBomb",       "SkeletonBowman",
-                                                                   "SkeletonArcher",   "SkeletonHunter",
-                                                                   "SkeletonSniper",   "Skeleton",
-                                                                   "SkeletonWarrior",  "SkeletonSwordman",
-                                                                   "SkeletonChampion", "GrimDeath",
-                                                                   "GrimDeathBlood",   "GrimDeathChained",
-                                                                   "CatapuIt",         "Golem",
-                                                                   "DragonGreen",      "CatapuItIroned",
-                                                                   "GolemIroned",      "DragonBrown",
-                                                                   "CatapultMetaled",  "GolemMagic",
-                                                                   "DragonRed",        "CatapuItFire",
-                                                                   "DragonBlack",      "DragonWhite",
-                                                                   "GoblinDagger",     "GoblinSpear",
-                                                                   "GolemFire",        "GolemIce",
-                                                                   "GrimDeathDark",    "GrimDeathWhite",
-                                                                   "KnightCursed",     "KnightDark",
-                                                                   "KnightGhost",      "KnightDeath"};
 inline constexpr std::array<std::string_view, 5> kChampionKinds = {"SlimeBlood", "SkeletonSniperDark",
                                                                    "DeathKnightGold", "GolemBlood", "DragonKingBrown"};
 inline constexpr std::array<std::string_view, 4> kTroopKinds = {"MinionHumanSword", "MinionHumanBow", "MinionHumanBomb",
@@ -78,8 +57,14 @@ inline bool isTowerKind(std::string_view name) {
     if (name.empty() || name.back() < '1' || name.back() > '3') return false;
     return contains(kTowerFamilies, name.substr(0, name.size() - 1));
 }
+// The monsters and champions are the kinds after the castles and before `MonsterMax`, so that a kind added there
+// is known here too.
 inline bool isMonsterOrChampion(std::string_view name) {
-    return contains(kMonsterKinds, name) || contains(kChampionKinds, name);
+    std::optional<ePrefabs> kind = parseEnum<ePrefabs>(name);
+    return kind && *kind > ePrefabs::BaseMax && *kind < ePrefabs::MonsterMax;
+}
+inline bool isMonsterKind(std::string_view name) {
+    return isMonsterOrChampion(name) && !contains(kChampionKinds, name);
 }
 // Every unit kind that may have a character row.
 inline bool isUnitKind(std::string_view name) {

@@ -21,7 +21,7 @@ void checkBasicRow(Findings& found, const CharacterBasicDt& row) {
     const std::string& name = row.IndexName;
     std::string_view type = expectedType(name);
     if (!type.empty() && row.Type != type) found.add(row, fmt::format("Type of {} must be {}", name, type));
-    if (contains(kMonsterKinds, name) && row.Type != "Monster" && row.Type != "Boss")
+    if (isMonsterKind(name) && row.Type != "Monster" && row.Type != "Boss")
         found.add(row, "Type of a monster is Monster or Boss");
     if (isTowerKind(name) && row.Type.find("Tower") == std::string::npos)
         found.add(row, "Type of a tower must contain Tower");

@@ -10,6 +10,7 @@
 #include "gamedata/player/UserStageData.h"
 #include "gamedata/player/UtilStorage.h"
 #include "gamedata/tables/DBLoader.h"
+#include "lobby/KitLooks.h"
 #include "lobby/LobbyShared.h"
 #include "lobby/modes/ModeRules.h"
 #include "lobby/modes/ModeShared.h"
@@ -23,7 +24,6 @@ constexpr const char* kBestWaveText = "UI_IF_Popup1";
 constexpr const char* kNextRewardText = "UI_Stage_12";
 constexpr const char* kStorageFullText = "UI_Stage_21";
 constexpr const char* kGotBoxText = "UI_Stage_23";
-constexpr std::string_view kTestBuild = "TEST";
 // The wave from which the infinity run counts as far enough for the popup's lock mark to go.
 constexpr std::int32_t kReturnLockWave = 50;
 
@@ -64,7 +64,7 @@ void UIInfinityReward::Init() {
 void UIInfinityReward::OnClick() {
     const std::vector<InfinityRewardDt>& rows = DBLoader::infinityReward();
     if (rows.empty() || _gdeData.BoxCnt <= 0) return;
-    bool testBuild = DBLoader::gameVersion().BuildType == kTestBuild;
+    bool testBuild = DBLoader::isTestBuild();
     if (!testBuild && UserStageData::_ifBsetIdx < modes::claimThreshold(UserStageData::_ifReward, rows)) return;
     std::vector<Item>& boxes = UserItemData::_myItemBoxList;
     if (!modes::boxesFit(boxes.size(), _gdeData.BoxCnt, Util::GetBoxStorageCnt())) {

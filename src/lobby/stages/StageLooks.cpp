@@ -19,7 +19,6 @@ namespace stages {
 
 namespace {
 constexpr const char* kKorean = "KOR";
-constexpr const char* kTestBuild = "TEST";
 constexpr wg::Color kSilhouette{0, 0, 0, 1};
 } // namespace
 
@@ -55,8 +54,6 @@ std::string itemName(std::int32_t itemNo) {
 void alert(const std::string& text) {
     if (UIRoot* root = GameSceneClass::_gUiRoot.get()) root->ShowSimpleAlert(text);
 }
-
-bool testBuild() { return DBLoader::gameVersion().BuildType == kTestBuild; }
 
 std::size_t difficultyIndex(std::int32_t diff) { return diff == kHard ? 1 : diff == kExpert ? 2 : 0; }
 

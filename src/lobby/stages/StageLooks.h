@@ -23,7 +23,6 @@ void showSilhouette(wg::SkeletonGraphic& figure, const StageDt& row);
 // The name of an item row in the player's language; empty for an unknown item.
 std::string itemName(std::int32_t itemNo);
 void alert(const std::string& text);
-bool testBuild();
 // 0 for NORMAL, 1 for HARD, 2 for EXPERT.
 std::size_t difficultyIndex(std::int32_t diff);
 

@@ -177,7 +177,7 @@ void UIStageCell::SetStageData() {
 
 void UIStageCell::OnClickLevelBall() {
     lobby::playSound(stages::kClickSound);
-    if (!_open && !stages::testBuild()) return;
+    if (!_open && !DBLoader::isTestBuild()) return;
     UIMap* owner = stageMap();
     if (UIStageDetail* detail = owner ? owner->_stageDetail.get() : nullptr) detail->Init(_idx, this);
 }

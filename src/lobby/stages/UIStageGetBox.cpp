@@ -9,6 +9,7 @@
 #include "gamedata/tables/DBLoader.h"
 #include "gamedata/tables/ItemRecords.h"
 #include "gamedata/tables/WaveRecords.h"
+#include "lobby/KitLooks.h"
 #include "lobby/LobbyShared.h"
 #include "lobby/stages/StageLooks.h"
 #include "lobby/stages/StageRules.h"

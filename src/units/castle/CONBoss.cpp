@@ -20,8 +20,7 @@
 namespace {
 
 using S = eCharacterStatus;
-constexpr std::int32_t kFirstMonsterKind = 1100;
-constexpr std::int32_t kLastMonsterKind = 1152;
+constexpr std::int32_t kFirstMonsterKind = 1100; // the monsters and champions, up to MonsterMax
 
 bool loops(S status) {
     return status == S::Idle || status == S::Move || status == S::Delay || status == S::Victory ||
@@ -97,7 +96,7 @@ bool CONBoss::beHit(CONEntity* attacker, const HitDataRef& data) {
     }
     setStatus(S::Damage);
     std::int32_t kind = attacker ? enumValue(attacker->kind()) : 0;
-    if (kind >= kFirstMonsterKind && kind <= kLastMonsterKind)
+    if (kind >= kFirstMonsterKind && kind < enumValue(ePrefabs::MonsterMax))
         if (MGGame* g = game())
             if (MGTeam* team = g->_gTeamManager.get()) team->addBaseAttacker(*attacker);
     return false;

@@ -16,7 +16,6 @@
 namespace {
 
 using S = eCharacterStatus;
-constexpr std::int32_t kLastCastleKind = 1003;
 constexpr std::int32_t kFirstHeroKind = 1500;
 constexpr int kFlingMin = 10, kFlingMax = 15; // a whole number from 10 to 14
 constexpr float kBounce = 0.5f;               // of the fall's speed, on the first touch of the ground
@@ -42,7 +41,7 @@ void CONCharacter::OnCustomCollision(UCCollider2D& other) {
     case eTargetLevel::All:
         break;
     case eTargetLevel::BaseOnly:
-        if (enumValue(_myKind) > kLastCastleKind) return;
+        if (!isCastleKind(_myKind)) return;
         break;
     case eTargetLevel::GroundOnly:
         if (_unitType != "Ground") return;
@@ -101,7 +100,7 @@ void CONCharacter::death() {
     std::int32_t kind = enumValue(_myKind);
     if (kind >= kFirstHeroKind)
         setStatus(S::Death);
-    else if (kind > kLastCastleKind && _myStatus != S::DeathAway)
+    else if (!isCastleKind(_myKind) && _myStatus != S::DeathAway)
         setStatus(S::DeathAway);
     if (CONHpGauge* gauge = _myHpControll.get()) gauge->setHp(_myCharDt.getHP(), _myCurHP);
     if (wg::Object* body = _beHitColliderObj.get(); body && body->activeSelf()) body->setActive(false);

@@ -22,7 +22,6 @@
 namespace {
 
 using S = eCharacterStatus;
-constexpr std::int32_t kStatesLastCastleKind = 1003;
 constexpr int kSearchEvery = 3;          // a query on the fourth step, and every fourth after it
 constexpr float kCloseEnough = 1.5f;     // attack ranges within which a waiting unit attacks again
 constexpr float kWideSearch = 5;         // attack ranges of the wide search
@@ -67,7 +66,7 @@ wg::Routine CONCharacter::IdleState() {
     checkDeath();
     _myVelocity = {};
     for (int step = 0; stillIn(S::Idle); ++step) {
-        if (step > 0 && enumValue(_myKind) > kStatesLastCastleKind) setStatus(S::Move); // castles stay idle
+        if (step > 0 && !isCastleKind(_myKind)) setStatus(S::Move); // castles stay idle
         co_await wg::nextFrame();
     }
     NextState();

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr std::int32_t kCcLastCastleKind = 1003;
 constexpr float kLaunchShare = -0.25f; // of the gravity: up at 25 units a second, down again after 0.5 s
 constexpr float kDotTick = 1;          // seconds between two bites of a damage over time
 
@@ -46,7 +45,7 @@ void CONSkillCC::update() {
 void CONSkillCC::RunCC(const HitDataRef& hit) {
     CONCharacter* owner = _myEn.get();
     if (!hit || !owner) return;
-    if (enumValue(owner->_myKind) <= kCcLastCastleKind) return;
+    if (isCastleKind(owner->_myKind)) return;
     if (owner->getStatus() == eCharacterStatus::Catch) return;
     if (hit->_hitType > eHitType::Normal) {
         if (isRunning(hit->_hitType))

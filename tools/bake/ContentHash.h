@@ -1,8 +1,7 @@
 #pragma once
-// Small helpers that the bakers share: content hashing, file reading and the list of problems found.
+// What tells a bake that its input changed: the format's version, a content hash, and a file read whole.
 
 #include <cstdint>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -37,19 +36,5 @@ inline std::optional<std::string> readFile(const std::string& path) {
     text << file.rdbuf();
     return text.str();
 }
-
-// Each problem is one line, "file: what is wrong", on the error stream.
-class Problems {
-public:
-    void add(const std::string& file, const std::string& what) {
-        fmt::print(stderr, "{}: {}\n", file, what);
-        ++count_;
-    }
-    bool any() const { return count_ > 0; }
-    int count() const { return count_; }
-
-private:
-    int count_ = 0;
-};
 
 } // namespace wg::bake
