@@ -329,7 +329,9 @@ void bakeTinyAtlas(const std::filesystem::path& baked) {
     writeText(baked / "atlases" / "index.json", R"({"atlases": ["test"], "scale": 1})");
     writeText(baked / "atlases" / "test.json", R"({"pages": ["test-0.png"], "sprites": {
         "test/red": {"page": 0, "x": 0, "y": 0, "w": 4, "h": 4, "size": [100, 100], "pivot": [0.5, 0.5]},
-        "test/post": {"page": 0, "x": 0, "y": 0, "w": 4, "h": 4, "size": [100, 100], "pivot": [0.5, 0]}}})");
+        "test/post": {"page": 0, "x": 0, "y": 0, "w": 4, "h": 4, "size": [100, 100], "pivot": [0.5, 0]},
+        "test/trimmed": {"page": 0, "x": 0, "y": 0, "w": 4, "h": 4, "size": [100, 100], "pivot": [0.5, 0],
+                         "trim": [2, 1, 8, 8]}}})");
 }
 
 TEST_F(WorldTest, SpriteRendererStandsOnItsPivot) {
@@ -369,6 +371,53 @@ TEST_F(WorldTest, SpriteRendererStandsOnItsPivot) {
     DrawContext context{list, &view};
     sprite.drawWorld(context);
     EXPECT_TRUE(list.vertices().empty());
+    Atlases::clear();
+}
+
+// The page holds a trimmed sprite's visible box alone: turned, mirrored or resized, the box lands where the whole
+// sprite's quad shows that part of it.
+TEST_F(WorldTest, ATrimmedSpriteDrawsItsBoxWhereTheWholeSpriteShowsIt) {
+    test::TempFolder folder;
+    bakeTinyAtlas(folder / "baked");
+    Atlases::loadIndex(folder / "baked");
+    Object& o = world.createObject("post");
+    o.setLocalPosition(Vec2{1, 3});
+    auto& sprite = o.addComponent<SpriteRenderer>();
+    struct Case {
+        bool flipX, flipY;
+        float rotation;
+        Vec2 size;
+    };
+    for (const Case& c : {Case{false, false, 0, {}}, Case{true, false, 37, {}}, Case{false, true, 90, {3, 1}},
+                          Case{true, true, -120, {}}}) {
+        sprite.flipX = c.flipX;
+        sprite.flipY = c.flipY;
+        sprite.size = c.size;
+        o.setLocalRotation(c.rotation);
+        auto quadOf = [&](const char* name) {
+            sprite.sprite = name;
+            DrawList list;
+            Affine view = camera.worldToCanvas();
+            DrawContext context{list, &view};
+            sprite.drawWorld(context);
+            return list.vertices();
+        };
+        auto whole = quadOf("test/post"), part = quadOf("test/trimmed");
+        ASSERT_EQ(part.size(), 6u);
+        // A point of the whole rectangle, as shares of it from its lower left corner.
+        auto at = [&](Vec2 share) {
+            return whole[0].pos + (whole[1].pos - whole[0].pos) * share.x + (whole[5].pos - whole[0].pos) * share.y;
+        };
+        // The box is 4 of the rectangle's 8 texture pixels each way, 2 from its left and 1 from its top.
+        const Vec2 corners[4] = {{0.25f, 0.375f}, {0.75f, 0.375f}, {0.75f, 0.875f}, {0.25f, 0.875f}};
+        const size_t vertexOf[4] = {0, 1, 2, 5};
+        for (size_t k = 0; k < 4; ++k) {
+            EXPECT_NEAR(part[vertexOf[k]].pos.x, at(corners[k]).x, kNear) << c.rotation << " corner " << k;
+            EXPECT_NEAR(part[vertexOf[k]].pos.y, at(corners[k]).y, kNear) << c.rotation << " corner " << k;
+        }
+        EXPECT_EQ(part[0].uv, (Vec2{0, 0.5f})) << "the box's own texels, from its lower left";
+        EXPECT_EQ(part[2].uv, (Vec2{0.5f, 0}));
+    }
     Atlases::clear();
 }
 
@@ -438,6 +487,28 @@ TEST(AtlasTest, AMissingPageNamesItsFile) {
         ADD_FAILURE() << "loaded an atlas without its page";
     } catch (const EngineError& e) {
         EXPECT_NE(std::string(e.what()).find("test-0.png"), std::string::npos) << e.what();
+    }
+}
+
+TEST(AtlasTest, ATrimmedBoxOutsideItsSpriteOrOnANineSliceIsRefused) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("trim": [5, 1, 8, 8])", "does not lie within"},
+        {R"("trim": [0, 0, 8, 8], "border": [1, 1, 1, 1])", "nine-sliced"},
+    };
+    for (const auto& [fields, expected] : cases) {
+        test::TempFolder folder;
+        bakeTinyAtlas(folder / "baked");
+        writeText(folder / "baked" / "atlases" / "test.json",
+                  std::string(R"({"pages": ["test-0.png"], "sprites": {"test/bad": {"page": 0, "x": 0, "y": 0, "w": 4,
+                  "h": 4, "size": [100, 100], "pivot": [0.5, 0.5], )") +
+                      fields + "}}}");
+        try {
+            Atlases::loadIndex(folder / "baked");
+            ADD_FAILURE() << "loaded " << fields;
+        } catch (const EngineError& e) {
+            EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("test/bad"), std::string::npos) << e.what();
+        }
     }
 }
 

@@ -1,6 +1,9 @@
 // The controls' own rules: toggle groups, sliders, the glide and spring of a scroll view, input fields, and what
 // the interface pass draws.
+#include "TempFolder.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Draw.h"
+#include "engine/render/Pixels.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
@@ -13,6 +16,7 @@
 #include "ui_fixture.h"
 
 #include <cmath>
+#include <fstream>
 
 namespace wg {
 namespace {
@@ -201,6 +205,42 @@ TEST_F(UiControlsTest, TheInterfacePassDrawsInTreeOrderWithAlphaMasksAndFills) {
         // Multiples of an eighth end on a corner or an edge's middle, where the fill's area is exactly its share.
         EXPECT_NEAR(area(list.vertices(), b.first, b.count), c.amount * 80 * 40, 0.05f) << c.amount;
     }
+}
+
+// A clock face over a trimmed sprite, whose page holds only the middle half of its width: the fill is cut to that
+// half, and each point takes the texel of its place in the whole sprite.
+TEST_F(UiControlsTest, AFillOverATrimmedSpriteCoversOnlyItsDrawnPart) {
+    test::TempFolder folder;
+    std::filesystem::create_directories(folder / "atlases");
+    ASSERT_TRUE(writePng(folder / "atlases" / "t-0.png", Pixels(16, 16)));
+    std::ofstream(folder / "atlases" / "index.json") << R"({"atlases": ["t"]})";
+    std::ofstream(folder / "atlases" / "t.json") << R"({"pages": ["t-0.png"], "sprites": {
+        "t/shade": {"page": 0, "x": 4, "y": 0, "w": 4, "h": 8, "size": [80, 40], "pivot": [0, 0],
+                    "trim": [2, 0, 8, 8]}}})";
+    Atlases::loadIndex(folder.path());
+    Object& clock = box("Clock", canvas, {500, 500, 80, 40});
+    Image& image = *clock.getComponent<Image>();
+    image.setSprite("t/shade");
+    image.setFill(Image::FillMethod::Radial360, 2); // from the top, clockwise
+    struct Case {
+        float amount, share; // the share of the whole rectangle that shows
+    };
+    // From the top clockwise, an eighth is the triangle to the top right corner, a quarter the upper right
+    // quadrant, a half the right half; within the columns from 1/4 to 3/4 of the width.
+    for (Case c : {Case{0.125f, 0.09375f}, Case{0.25f, 0.125f}, Case{0.5f, 0.25f}, Case{1, 0.5f}}) {
+        image.setFillAmount(c.amount);
+        DrawList list;
+        UIRenderer::draw(world, list);
+        const auto& v = list.vertices();
+        EXPECT_NEAR(area(v, 0, v.size()), c.share * 80 * 40, 0.05f) << c.amount;
+        for (const Vertex& p : v) {
+            float u = (p.pos.x - 500) / 80, w = (p.pos.y - 500) / 40; // shares of the whole rectangle
+            EXPECT_TRUE(u >= 0.25f - 1e-5f && u <= 0.75f + 1e-5f) << c.amount << ": " << u;
+            EXPECT_NEAR(p.uv.x, (4 + (u - 0.25f) * 8) / 16, 1e-5f) << "the texel of its place";
+            EXPECT_NEAR(p.uv.y, (1 - w) * 8 / 16, 1e-5f);
+        }
+    }
+    Atlases::clear();
 }
 
 } // namespace

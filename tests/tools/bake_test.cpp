@@ -16,6 +16,7 @@
 #include "bake/SvgSprite.h"
 #include "bake/Synth.h"
 #include "engine/TempFolder.h"
+#include "engine/render/Pixels.h"
 
 namespace wg::bake {
 namespace {
@@ -238,7 +239,7 @@ TEST_F(BakeRun, BakesOnlyWhatChanged) {
     EXPECT_EQ(bake().baked, 3);
     nlohmann::json ui = readJson("atlases/ui.json");
     ASSERT_TRUE(ui["sprites"].contains("ui/deep/ring"));
-    EXPECT_EQ(ui["sprites"]["ui/dot"]["w"], 16);
+    EXPECT_EQ(ui["sprites"]["ui/dot"]["trim"][2], 16) << "the whole rectangle, at the scale";
     EXPECT_EQ(ui["pages"], nlohmann::json::array({"ui-0.png"}));
     EXPECT_EQ(readJson("atlases/index.json")["atlases"], nlohmann::json::array({"ui", "units"}));
     EXPECT_TRUE(std::filesystem::exists(out / "sound/blip.wav"));
@@ -270,6 +271,39 @@ TEST_F(BakeRun, SpritesBakedTogetherShareAPageAndKeepTheirNames) {
 
     put("art/bake.json", R"({"scale": 1, "together": {"world": ["units"]}})");
     EXPECT_GE(bake().problems, 1) << "a shared atlas may not take a folder's name";
+}
+
+// A page holds what shows of a sprite and a transparent ring around it; the json places that box in the whole
+// rectangle. A nine-slice sprite is stretched by shares of its whole rectangle, so it stays whole.
+TEST_F(BakeRun, ASpriteIsPackedAsItsVisibleBoxAndANineSliceWhole) {
+    const std::string head = R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10")";
+    const std::string bar = R"(<rect x="12" y="2" width="8" height="4" fill="#0000ff"/></svg>)";
+    put("art/bake.json", R"({"scale": 1})");
+    put("art/ui/bar.svg", head + ">" + bar);
+    put("art/ui/frame.svg", head + R"( data-slice="2 2 2 2">)" + bar);
+    put("art/ui/empty.svg", head + "/>");
+    ASSERT_EQ(bake().problems, 0);
+    nlohmann::json sprites = readJson("atlases/ui.json")["sprites"];
+    struct Case {
+        const char* name;
+        int w, h;
+        nlohmann::json trim;
+    };
+    // The bar's box reaches the right edge, so its ring is cut there.
+    for (const Case& c : {Case{"ui/bar", 9, 6, {11, 1, 20, 10}}, Case{"ui/frame", 20, 10, nullptr},
+                          Case{"ui/empty", 1, 1, {0, 0, 20, 10}}}) {
+        const nlohmann::json& j = sprites[c.name];
+        EXPECT_EQ(j["w"], c.w) << c.name;
+        EXPECT_EQ(j["h"], c.h) << c.name;
+        EXPECT_EQ(j.value("trim", nlohmann::json()), c.trim) << c.name;
+        EXPECT_EQ(j["size"], nlohmann::json::array({20.0, 10.0})) << c.name;
+    }
+    auto page = readPng(out / "atlases" / "ui-0.png");
+    ASSERT_TRUE(page);
+    int x = sprites["ui/bar"]["x"], y = sprites["ui/bar"]["y"];
+    EXPECT_EQ(page->pixel(x, y)[3], 0) << "the ring is transparent";
+    EXPECT_EQ(page->pixel(x + 1, y + 1)[2], 255) << "the bar's first pixel, one in from the box's corner";
+    EXPECT_EQ(page->pixel(x + 8, y + 4)[3], 255) << "its last, on the box's right edge";
 }
 
 TEST_F(BakeRun, ABrokenDrawingStopsItsAtlasUntilFixed) {

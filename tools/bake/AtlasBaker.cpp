@@ -6,6 +6,7 @@
 #include "Bakers.h"
 #include "Packer.h"
 #include "SvgSprite.h"
+#include "Trim.h"
 #include "Wav.h"
 
 namespace wg::bake {
@@ -15,6 +16,9 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 constexpr int kExtrude = 1;
+// Transparent pixels kept around a sprite's visible box: linear filtering reads one texel beyond the pixel it
+// draws, so the ring keeps the box's edge reading transparency as the whole rectangle's did.
+constexpr int kTrimMargin = 1;
 
 struct Settings {
     float scale = 1.5f;
@@ -39,8 +43,19 @@ struct Atlas {
 
 struct Baked {
     Source source;
-    RenderedSprite sprite;
+    RenderedSprite sprite; // the whole rectangle
+    PixelBox box;          // the part of it that goes on the page
+    Image drawn;           // that part's pixels
 };
+
+// Only the visible part of a sprite goes on the page. A nine-slice sprite stays whole: its borders are shares
+// of the whole rectangle, and its middle is stretched.
+Baked trimmed(Source source, RenderedSprite sprite) {
+    PixelBox whole{0, 0, sprite.image.w, sprite.image.h};
+    PixelBox box = sprite.info.slice ? whole : visibleBox(sprite.image, kTrimMargin);
+    Image drawn = box == whole ? sprite.image : crop(sprite.image, box);
+    return {std::move(source), std::move(sprite), box, std::move(drawn)};
+}
 
 std::optional<Settings> readSettings(const std::string& path, Problems& problems) {
     auto text = readFile(path);
@@ -146,14 +161,17 @@ bool upToDate(const BakeContext& ctx, const std::string& atlas, const std::strin
 // Four decimals are plenty; adding 0 turns a -0 into 0.
 double rounded(double v) { return std::round(v * 10000.0) / 10000.0 + 0.0; }
 
-json spriteJson(const SpriteInfo& info, const Placement& at, const Image& image) {
+json spriteJson(const Baked& baked, const Placement& at) {
+    const SpriteInfo& info = baked.sprite.info;
+    const Image& whole = baked.sprite.image;
     json j = {{"page", at.page},
               {"x", at.x + kExtrude},
               {"y", at.y + kExtrude},
-              {"w", image.w},
-              {"h", image.h},
+              {"w", baked.box.w},
+              {"h", baked.box.h},
               {"size", {rounded(info.width), rounded(info.height)}},
               {"pivot", {rounded(info.pivotX()), rounded(info.pivotY())}}};
+    if (baked.box != PixelBox{0, 0, whole.w, whole.h}) j["trim"] = {baked.box.x, baked.box.y, whole.w, whole.h};
     if (info.slice) {
         const auto& s = *info.slice;
         j["border"] = {rounded(s[0]), rounded(s[1]), rounded(s[2]), rounded(s[3])};
@@ -176,7 +194,7 @@ std::vector<Baked> renderAll(const Atlas& atlas, const Settings& settings, Probl
     std::vector<Baked> baked;
     for (const Source& source : atlas.sources) {
         try {
-            baked.push_back({source, renderSprite(source.text, settings.scale)});
+            baked.push_back(trimmed(source, renderSprite(source.text, settings.scale)));
         } catch (const SvgError& e) {
             problems.add(source.path, e.what());
         }
@@ -189,7 +207,7 @@ std::optional<std::vector<std::string>> writeAtlas(BakeContext& ctx, const Atlas
                                                    const std::vector<Baked>& baked) {
     std::vector<PackSize> sizes;
     sizes.reserve(baked.size());
-    for (const Baked& b : baked) sizes.push_back({b.sprite.image.w + 2 * kExtrude, b.sprite.image.h + 2 * kExtrude});
+    for (const Baked& b : baked) sizes.push_back({b.drawn.w + 2 * kExtrude, b.drawn.h + 2 * kExtrude});
     PackResult packed = pack(sizes, settings.pageSize, settings.padding);
     for (int index : packed.oversized)
         ctx.problems.add(baked[static_cast<size_t>(index)].source.path,
@@ -201,9 +219,8 @@ std::optional<std::vector<std::string>> writeAtlas(BakeContext& ctx, const Atlas
     json table = {{"pages", json::array()}, {"sprites", json::object()}};
     for (size_t i = 0; i < baked.size(); ++i) {
         const Placement& at = packed.placements[i];
-        blitExtruded(pages[static_cast<size_t>(at.page)], baked[i].sprite.image, at.x + kExtrude, at.y + kExtrude,
-                     kExtrude);
-        table["sprites"][baked[i].source.name] = spriteJson(baked[i].sprite.info, at, baked[i].sprite.image);
+        blitExtruded(pages[static_cast<size_t>(at.page)], baked[i].drawn, at.x + kExtrude, at.y + kExtrude, kExtrude);
+        table["sprites"][baked[i].source.name] = spriteJson(baked[i], at);
     }
     std::vector<std::string> files;
     fs::path dir = fs::path(ctx.outDir) / "atlases";

@@ -13,7 +13,7 @@
 namespace wg::bake {
 
 // Raised whenever what bake writes changes, so that every output is baked again.
-constexpr int kBakeFormatVersion = 1;
+constexpr int kBakeFormatVersion = 2;
 
 // FNV-1a: plenty to tell whether a file changed since the last bake.
 class Hasher {

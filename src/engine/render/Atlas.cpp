@@ -61,6 +61,16 @@ Page readPage(const fs::path& file) {
     return {file, size->first, size->second, nullptr, nullptr, {}};
 }
 
+// A trimmed sprite's box within its whole rectangle (`[left, top, width, height]` in texture pixels, y down) as
+// shares of the rectangle, y up.
+Rect drawnShare(const std::string& name, const json& trim, float w, float h, bool sliced) {
+    WG_CHECK(!sliced, fmt::format("sprite {} is nine-sliced, so it is stretched whole and cannot be trimmed", name));
+    float left = trim.at(0), top = trim.at(1), width = trim.at(2), height = trim.at(3);
+    WG_CHECK(left >= 0 && top >= 0 && left + w <= width && top + h <= height,
+             fmt::format("sprite {}: its trimmed box does not lie within its rectangle", name));
+    return {left / width, (height - top - h) / height, w / width, h / height};
+}
+
 SpriteFrame readFrame(const std::string& name, const json& j, const Page& page) {
     SpriteFrame frame;
     frame.name = name;
@@ -70,6 +80,7 @@ SpriteFrame readFrame(const std::string& name, const json& j, const Page& page) 
     frame.pivot = {j.at("pivot").at(0), j.at("pivot").at(1)};
     if (j.contains("border"))
         for (size_t i = 0; i < 4; ++i) frame.border[i] = j["border"].at(i);
+    if (j.contains("trim")) frame.drawn = drawnShare(name, j["trim"], w, h, frame.sliced());
     return frame;
 }
 

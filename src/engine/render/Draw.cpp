@@ -74,7 +74,7 @@ void DrawList::sprite(const SpriteFrame& frame, const Rect& rect, const Affine& 
                       bool sliced, float borderScale) {
     TextureRef texture = grey ? Atlases::grey(frame) : frame.texture;
     if (!sliced || !frame.sliced()) {
-        quadMapped(texture, toCanvas, rect, frame.uv, color);
+        quadMapped(texture, toCanvas, frame.drawnPart(rect), frame.uv, color);
         return;
     }
     const float* border = frame.border; // left, top, right, bottom

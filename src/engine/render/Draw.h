@@ -35,7 +35,14 @@ struct SpriteFrame {
     Vec2 size;                        // canvas pixels at scale 1
     Vec2 pivot{0.5f, 0.5f};           // 0..1 of the size, from the left and from the bottom
     float border[4] = {0, 0, 0, 0};   // nine-slice insets in canvas pixels: left, top, right, bottom
+    // The part of the sprite's rectangle that its texture holds, as shares of the rectangle from the left and from
+    // the bottom: the rest is transparent and was left off the page. `uv` covers this part alone.
+    Rect drawn{0, 0, 1, 1};
     bool sliced() const { return border[0] > 0 || border[1] > 0 || border[2] > 0 || border[3] > 0; }
+    // Where the drawn part lies when the whole sprite is stretched over `rect`.
+    Rect drawnPart(const Rect& rect) const {
+        return {rect.x + drawn.x * rect.w, rect.y + drawn.y * rect.h, drawn.w * rect.w, drawn.h * rect.h};
+    }
 };
 
 // The sprites of every baked atlas, by name ("ui/button-green"). Null when there is no such sprite.

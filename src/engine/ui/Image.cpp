@@ -35,6 +35,33 @@ std::vector<Vec2> radialFan(float startDegrees, float sweepDegrees, bool clockwi
     return fan;
 }
 
+// Cuts a convex outline to an axis-aligned box, one side of the box at a time.
+std::vector<Vec2> clipToBox(std::vector<Vec2> outline, const Rect& box) {
+    const auto inside = [&](int side, Vec2 p) {
+        switch (side) {
+        case 0:
+            return p.x - box.x;
+        case 1:
+            return box.x + box.w - p.x;
+        case 2:
+            return p.y - box.y;
+        default:
+            return box.y + box.h - p.y;
+        }
+    };
+    for (int side = 0; side < 4 && !outline.empty(); ++side) {
+        std::vector<Vec2> kept;
+        for (size_t i = 0; i < outline.size(); ++i) {
+            Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+            float da = inside(side, a), db = inside(side, b);
+            if (da >= 0) kept.push_back(a);
+            if ((da >= 0) != (db >= 0)) kept.push_back(lerp(a, b, da / (da - db)));
+        }
+        outline = std::move(kept);
+    }
+    return outline;
+}
+
 Rect fitAspect(const Rect& r, Vec2 size) {
     if (size.x <= 0 || size.y <= 0) return r;
     float scale = std::min(r.w / size.x, r.h / size.y);
@@ -93,17 +120,30 @@ void Image::drawUI(DrawContext& context) {
 void Image::drawFilled(DrawContext& context, const SpriteFrame* frame, const Rect& rect, Color color) const {
     float amount = _type == Type::Filled ? _fillAmount : 1.0f;
     if (amount <= 0) return;
+    // Points are shares of the sprite's whole rectangle; its texture holds only the drawn part.
+    const Rect drawn = frame ? frame->drawn : Rect{0, 0, 1, 1};
     auto vertex = [&](Vec2 u) {
         Vertex v{{rect.x + u.x * rect.w, rect.y + u.y * rect.h}, color, {}};
-        if (frame) v.uv = {frame->uv.x + u.x * frame->uv.w, frame->uv.y + (1 - u.y) * frame->uv.h};
+        if (frame) {
+            Vec2 t{(u.x - drawn.x) / drawn.w, (u.y - drawn.y) / drawn.h};
+            v.uv = {frame->uv.x + t.x * frame->uv.w, frame->uv.y + (1 - t.y) * frame->uv.h};
+        }
         return v;
     };
     std::vector<Vertex> out;
+    auto triangle = [&](Vec2 a, Vec2 b, Vec2 c) {
+        if (drawn == Rect{0, 0, 1, 1}) {
+            for (Vec2 u : {a, b, c}) out.push_back(vertex(u));
+            return;
+        }
+        auto piece = clipToBox({a, b, c}, drawn);
+        for (size_t i = 1; i + 1 < piece.size(); ++i)
+            for (Vec2 u : {piece[0], piece[i], piece[i + 1]}) out.push_back(vertex(u));
+    };
     if (_type == Type::Filled && _fillMethod == FillMethod::Radial360 && amount < 1) {
         float start = kOriginDegrees[std::clamp(_fillOrigin, 0, 3)];
         auto fan = radialFan(start, amount * 360, _clockwise);
-        for (size_t i = 1; i + 1 < fan.size(); ++i)
-            for (Vec2 u : {fan[0], fan[i], fan[i + 1]}) out.push_back(vertex(u));
+        for (size_t i = 1; i + 1 < fan.size(); ++i) triangle(fan[0], fan[i], fan[i + 1]);
     } else {
         Vec2 lo{0, 0}, hi{1, 1};
         bool fromFar = _fillOrigin == 1;
@@ -111,7 +151,8 @@ void Image::drawFilled(DrawContext& context, const SpriteFrame* frame, const Rec
             (fromFar ? lo.x : hi.x) = fromFar ? 1 - amount : amount;
         if (_type == Type::Filled && _fillMethod == FillMethod::Vertical)
             (fromFar ? lo.y : hi.y) = fromFar ? 1 - amount : amount;
-        for (Vec2 u : {lo, Vec2{hi.x, lo.y}, hi, lo, hi, Vec2{lo.x, hi.y}}) out.push_back(vertex(u));
+        triangle(lo, Vec2{hi.x, lo.y}, hi);
+        triangle(lo, hi, Vec2{lo.x, hi.y});
     }
     TextureRef texture = nullptr;
     if (frame) texture = _grey || _forceGrey ? Atlases::grey(*frame) : frame->texture;
