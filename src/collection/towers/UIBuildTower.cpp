@@ -235,6 +235,8 @@ void UIBuildTower::OnClickCell(UITowerCell* cell) {
     if (wg::Object* marker = _towerSelect.get()) {
         marker->setParent(&cell->object());
         marker->setAsLastSibling(); // a frame around the cell, over its figure
+        // The "new" badge stays over the frame, where the player can still see it.
+        if (wg::Object* badge = cell->_newIcon.get()) badge->setAsLastSibling();
         if (wg::RectTransform* rect = marker->rect()) rect->setAnchoredPosition({0, 0});
     }
     playFigure(_spine.get(), cell->_indexName, kAttack, wg::Color::white());
