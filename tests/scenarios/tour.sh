@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The veteran's tour on a save of its own: a player at wave 35 with every board, both modes and the town open, the
 # tutorials behind them and a full purse, so that taps reach every board, tab and popup, then a stage, a champion
-# and an infinity battle, and on a save of fifty stages the map's tutorial; each label is checked.
+# and an infinity battle and a return, on a copy with a strong wall a champion beaten for its chest, and on a save
+# of fifty stages the map's tutorial and a star chest; each label is checked.
 # A second run on a copy with three chests, fifty stages cleared, the build-instantly perk and the stand-in game
 # server as its host reaches the popups that need those: the hero who joins, the chests opened, the item infos, a
 # tower's detail, the shop's purchases, a mail, the nickname editor, the guild and the away reward. The options
@@ -40,10 +41,27 @@ sqlite3 "$work/save.sqlite" "INSERT OR REPLACE INTO prefs VALUES ('_towerTutoria
   UPDATE prefs SET value = '5000000' WHERE key = '_myRealGold';
   UPDATE prefs SET value = 900 WHERE key IN ('_myWood', '_myJewel');"
 cp -r "$work" "$work.popups"
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work" "$work.popups"' EXIT
+cp -r "$work" "$work.champion"
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work" "$work.popups" "$work.champion"' EXIT
 "$playtest" --seed 1 --save-dir "$work" "$@" "$here/tour/veteran/lobby.play" || fail "a label was at fault, or a step failed"
 "$playtest" --seed 1 --save-dir "$work" "$@" "$here/tour/veteran/modes.play" ||
   fail "a label of a stage, champion or infinity battle was at fault, or a step failed"
+# A champion beaten for its chest, on a copy whose bowmen stand at level 400 and whose gate is as high.
+strong_wall() {
+  python3 -c 'import base64, sqlite3, struct, sys
+db = sqlite3.connect(sys.argv[1])
+(text,) = db.execute("SELECT value FROM prefs WHERE key = ?", ("_BowManData",)).fetchone()
+data = bytearray(base64.b64decode(text))
+end = len(data.rstrip(b"\0"))
+assert data[end - 1] == 0x0B, "the bowmen record does not end where it should"
+data[end - 13:end - 1] = struct.pack("<iii", 400, 40, 1)
+db.execute("UPDATE prefs SET value = ? WHERE key = ?", (base64.b64encode(bytes(data)).decode(), "_BowManData"))
+db.execute("UPDATE prefs SET value = 400 WHERE key = ?", ("_GateLevel",))
+db.commit()' "$1"
+}
+strong_wall "$work.champion/save.sqlite"
+"$playtest" --seed 1 --save-dir "$work.champion" "$@" "$here/tour/veteran/champion.play" ||
+  fail "a label of the champion's result with its chest was at fault, or a step failed"
 # The map's tale of HARD and its tutorial, on a save of fifty stages cleared.
 fifty=$work/fifty
 "$playtest" --seed 1 --save-dir "$fifty" "$here/stages/start.play" >/dev/null 2>&1 || fail "the fifty stages' start did not reach the lobby"
