@@ -83,6 +83,9 @@ HeadlessGame::HeadlessGame() {
     // BENCH_WINDOW=1 opens a real window instead, to measure drawing and memory on the device a player has
     // (under Xvfb, the CPU-only GL); its frames then draw as the game's do.
     options.headless = std::getenv("BENCH_WINDOW") == nullptr;
+    // A window's renderer would wait for the display's refresh at every present, so that no frame could measure
+    // under one refresh (16.7 ms at 60 Hz): the bench times the drawing, not the wait.
+    if (!options.headless) setenv("SDL_RENDER_VSYNC", "0", 1); // SDL reads its hints from the environment
     options.sound = false;
     options.seed = kSeed;
     options.saveDir = _save;
